@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QtGlobal>
+#include <chrono>
+
+using Millis = std::chrono::duration<qint64, std::milli>;
+using Moment = std::chrono::sys_time<Millis>;
+
+inline Moment FromUnixMillis(qint64 milliseconds) { return Moment(Millis(milliseconds)); }
+inline qint64 ToUnixMillis(Moment moment) { return moment.time_since_epoch().count(); }
+inline double ToSeconds(Millis span) { return static_cast<double>(span.count()) / 1000; }
+
+// The one source of time. It is the machine's until a test makes it stepped.
+namespace Clock {
+
+// The device's calendar clock, which the player can change.
+Moment DeviceNow();
+// Seconds since the app started, suspended time included.
+double Monotonic();
+
+// Game time in seconds: it moves once a frame, by the frame time.
+double Time();
+// Scaled, and clamped after a stall.
+double FrameTime();
+qint64 FrameCount();
+void SetTimeScale(double scale);
+
+// From here on time passes only through FrameLoop::Step and Skip.
+void MakeStepped();
+bool IsStepped();
+// Passes stepped time without a frame, as a suspended device does.
+void Skip(Millis span);
+// Changes the device's calendar clock alone.
+void ShiftDevice(Millis span);
+
+// For the frame loop.
+void BeginFrame(double elapsedSeconds);
+
+}  // namespace Clock

@@ -1,0 +1,41 @@
+#include "platform/runtime/FrameLoop.h"
+
+#include <cmath>
+
+#include "platform/runtime/Application.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Shared.h"
+
+namespace {
+
+struct FixedTime {
+  double owed = 0;
+};
+
+}  // namespace
+
+FrameLoop::FrameLoop() : lastFrame(Clock::Monotonic()) {
+  timer.setTimerType(Qt::PreciseTimer);
+  timer.callOnTimeout([this] {
+    const double previous = std::exchange(lastFrame, Clock::Monotonic());
+    if (!Application::IsPaused()) Step(lastFrame - previous);
+  });
+  timer.start(static_cast<int>(frameSeconds * 1000));
+}
+
+void FrameLoop::Step(double elapsedSeconds) {
+  Clock::BeginFrame(elapsedSeconds);
+  Starting.RaiseGuarded();
+  double& owed = Shared<FixedTime>().owed;
+  for (owed += Clock::FrameTime(); owed >= fixedSeconds; owed -= fixedSeconds) FixedStep.RaiseGuarded();
+  Frame.RaiseGuarded();
+  Animating.RaiseGuarded();
+  // What this frame made is started before it is first drawn.
+  Starting.RaiseGuarded();
+  LateFrame.RaiseGuarded();
+  Ending.RaiseGuarded();
+}
+
+void FrameLoop::Run(double seconds) {
+  for (long frames = std::lround(seconds / frameSeconds); frames > 0; --frames) Step();
+}
