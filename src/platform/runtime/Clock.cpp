@@ -33,9 +33,11 @@ qint64 frameCount = 0;
 
 }  // namespace
 
-Moment Clock::DeviceNow() {
-  return (stepped ? stepped->origin + Millis(std::llround(stepped->seconds * 1000)) : SystemNow()) + deviceShift;
+Moment Clock::TrueNow() {
+  return stepped ? stepped->origin + Millis(std::llround(stepped->seconds * 1000)) : SystemNow();
 }
+
+Moment Clock::DeviceNow() { return TrueNow() + deviceShift; }
 
 double Clock::Monotonic() { return stepped ? stepped->seconds : BootSeconds() - startSeconds; }
 

@@ -13,6 +13,8 @@ inline double ToSeconds(Millis span) { return static_cast<double>(span.count()) 
 // The one source of time. It is the machine's until a test makes it stepped.
 namespace Clock {
 
+// The calendar time that a server sees: ShiftDevice does not move it.
+Moment TrueNow();
 // The device's calendar clock, which the player can change.
 Moment DeviceNow();
 // Seconds since the app started, suspended time included.

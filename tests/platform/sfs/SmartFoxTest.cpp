@@ -1,0 +1,135 @@
+#include "platform/sfs/SmartFox.h"
+
+#include <gtest/gtest.h>
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+namespace {
+
+using Action = SFSMessage::Action;
+
+QByteArray Frame(Action action, const SFSObject& params) { return SFSCodec::EncodeFrame(SFSMessage{action, params}.ToSFSObject()); }
+
+QByteArray PushFrame(const QString& extension) { return Frame(Action::Extension, SFSObject().PutUtfString("c", extension)); }
+
+// A client facing a bare socket, so that a test chooses every byte.
+class SmartFoxTest : public testing::Test, public Owner {
+ protected:
+  void Dial() {
+    client = std::make_unique<SmartFox>();
+    events.clear();
+    Record(client->Connection, "success");
+    Record(client->ConnectionLost, "reason");
+    Record(client->ExtensionResponse, "cmd");
+    if (!listener.isListening()) listener.listen(QHostAddress::LocalHost);
+    client->Connect("127.0.0.1", listener.serverPort());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listener.hasPendingConnections(); }));
+    peer = listener.nextPendingConnection();
+    ASSERT_EQ(NextRequest().action, Action::Handshake);
+  }
+
+  void Connect() {
+    Dial();
+    peer->write(Frame(Action::Handshake, SFSObject().PutUtfString("tk", "a").PutInt("ct", 100).PutInt("ms", 300)));
+    ASSERT_EQ(Await(1), "true");
+  }
+
+  void Record(SmartFox::ClientEvent& event, const QString& key) {
+    event.Subscribe(this, [this, key](const SmartFox::EventParams& params) { events.append(params[key].toString()); });
+  }
+
+  // The next events, once there are that many.
+  std::string Await(int count) {
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+      client->ProcessEvents();
+      return events.size() >= count;
+    }));
+    return std::exchange(events, {}).join(' ').toStdString();
+  }
+
+  SFSMessage NextRequest() {
+    std::optional<SFSObject> object;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+      frames.Append(peer->readAll());
+      if (!object) object = frames.Next();
+      return object.has_value();
+    }));
+    return SFSMessage::FromSFSObject(object.value()).value();
+  }
+
+  QTcpServer listener;
+  QTcpSocket* peer = nullptr;
+  SFSFrameReader frames;
+  std::unique_ptr<SmartFox> client;
+  QStringList events;
+};
+
+}  // namespace
+
+TEST_F(SmartFoxTest, EventsWaitForTheFrameAndKeepTheirOrder) {
+  Connect();
+  const auto otherAction = SFSObject().PutByte("c", 0).PutShort("a", 29).PutSFSObject("p", {});
+  peer->write(PushFrame("first") + SFSCodec::EncodeFrame(otherAction) + PushFrame("second"));
+  peer->disconnectFromHost();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !client->IsConnected(); }));
+  EXPECT_TRUE(events.isEmpty());
+  EXPECT_EQ(Await(3), "first second unknown");
+}
+
+TEST_F(SmartFoxTest, TheLinkEndsOnceWithItsReason) {
+  const std::vector<std::pair<QByteArray, const char*>> cases{
+      {Frame(Action::Disconnected, SFSObject().PutByte("dr", 0)), "idle"},
+      {Frame(Action::Disconnected, SFSObject().PutByte("dr", 2)), "ban"},
+      {QByteArray::fromHex("80 0001 63"), "unknown"},
+      {Frame(Action::Extension, SFSObject().PutInt("c", 1)), "unknown"},
+  };
+  for (const auto& [bytes, reason] : cases) {
+    Connect();
+    peer->write(bytes + PushFrame("too late"));
+    EXPECT_EQ(Await(1), reason);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return peer->state() == QAbstractSocket::UnconnectedState; }));
+  }
+
+  Connect();
+  client->Disconnect();
+  client->Disconnect();
+  EXPECT_EQ(NextRequest().action, Action::ManualDisconnection);
+  EXPECT_EQ(Await(1), "manual");
+}
+
+TEST_F(SmartFoxTest, NoHandshakeIsAFailedConnectionNotALostOne) {
+  Dial();
+  peer->abort();
+  EXPECT_EQ(Await(1), "false");
+
+  const int closedPort = listener.serverPort();
+  listener.close();
+  client->Connect("127.0.0.1", closedPort);
+  EXPECT_EQ(Await(1), "false");
+}
+
+TEST_F(SmartFoxTest, RequestsFollowTheHandshake) {
+  Connect();
+  client->Login("ava", "bc", "GameZone");
+  EXPECT_EQ(NextRequest().params.ToJson(), R"({"zn":"GameZone","un":"ava","pw":"900150983cd24fb0d6963f7d28e17f72"})");
+
+  const auto fitsOnlyCompressed = SFSObject().PutUtfString("text", QString(5000, 'x'));
+  client->SendExtensionRequest("Chat", fitsOnlyCompressed);
+  EXPECT_EQ(NextRequest().params.GetSFSObject("p"), fitsOnlyCompressed);
+
+  SFSObject tooLarge;
+  for (int i = 0; i < 500; ++i) tooLarge.PutInt(QString::number(i), i);
+  EXPECT_THROW(client->SendExtensionRequest("Chat", tooLarge), SFSCodecError);
+}
+
+TEST_F(SmartFoxTest, AHandlerMayDestroyTheClient) {
+  Connect();
+  client->ExtensionResponse.Subscribe(this, [this](const SmartFox::EventParams&) { client.reset(); });
+  peer->write(PushFrame("first") + PushFrame("second"));
+  peer->disconnectFromHost();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !client->IsConnected(); }));
+  client->ProcessEvents();
+  EXPECT_EQ(events, QStringList{"first"});
+}
