@@ -7,7 +7,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SFSObject object;
   try {
-    object = SFSObject::NewFromJsonData(QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    object = SFSObject::NewFromJsonData(
+        QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
   } catch (const SFSCodecError&) {
     return 0;
   }

@@ -16,8 +16,8 @@ constexpr quint8 compressedBit = 0x20;
 constexpr quint8 longLengthBit = 0x08;
 
 // The wire's id of each alternative of SFSValue::Data.
-constexpr std::array<quint8, std::variant_size_v<SFSValue::Data>> typeIds{0,  1,  2,  3,  4,  5,  6,  7,  8,  9,
-                                                                          10, 11, 12, 13, 14, 15, 16, 17, 18, 20};
+constexpr std::array<quint8, std::variant_size_v<SFSValue::Data>> typeIds{
+    0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20};
 
 template <class T>
 concept Number = std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
@@ -90,7 +90,8 @@ class Reader {
     if constexpr (candidate == typeIds.size())
       throw SFSCodecError("unknown type");
     else
-      return index == candidate ? std::variant_alternative_t<candidate, SFSValue::Data>{} : EmptyValue<candidate + 1>(index);
+      return index == candidate ? std::variant_alternative_t<candidate, SFSValue::Data>{}
+                                : EmptyValue<candidate + 1>(index);
   }
 
   QByteArrayView Take(qsizetype count) {
@@ -222,7 +223,8 @@ std::optional<SFSObject> SFSFrameReader::Next() {
   const qsizetype start = longLength ? 5 : 3;
   if (buffer.size() < start) return std::nullopt;
   const char* lengthBytes = buffer.constData() + 1;
-  const qint64 length = longLength ? qFromBigEndian<quint32>(lengthBytes) : qFromBigEndian<quint16>(lengthBytes);
+  const qint64 length =
+      longLength ? qFromBigEndian<quint32>(lengthBytes) : qFromBigEndian<quint16>(lengthBytes);
   if (length > SFSCodec::maxPayloadSize) throw SFSCodecError("payload too large");
   if (buffer.size() < start + length) return std::nullopt;
 

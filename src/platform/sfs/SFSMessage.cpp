@@ -26,7 +26,10 @@ std::optional<SFSMessage> SFSMessage::FromSFSObject(const SFSObject& object) {
 }
 
 SFSObject SFSMessage::ToSFSObject() const {
-  return SFSObject().PutByte("c", ControllerOf(action)).PutShort("a", static_cast<qint16>(action)).PutSFSObject("p", params);
+  return SFSObject()
+      .PutByte("c", ControllerOf(action))
+      .PutShort("a", static_cast<qint16>(action))
+      .PutSFSObject("p", params);
 }
 
 QString SFSMessage::PasswordProof(const QString& sessionToken, const QString& password) {

@@ -52,7 +52,8 @@ void SmartFox::Connect(const QString& host, int port) {
   socket = std::make_unique<QTcpSocket>();
   QObject::connect(socket.get(), &QTcpSocket::connected, [this] {
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    Write({Action::Handshake, SFSObject().PutUtfString("api", apiVersion).PutUtfString("cl", clientDescription)});
+    Write({Action::Handshake,
+           SFSObject().PutUtfString("api", apiVersion).PutUtfString("cl", clientDescription)});
   });
   QObject::connect(socket.get(), &QTcpSocket::readyRead, [this] { ReadFrames(); });
   QObject::connect(socket.get(), &QTcpSocket::errorOccurred, [this] { Fail(socket->errorString()); });
@@ -68,7 +69,8 @@ void SmartFox::Disconnect() {
   Close("manual");
 }
 
-void SmartFox::Login(const QString& userName, const QString& password, const QString& zone, const SFSObject& params) {
+void SmartFox::Login(const QString& userName, const QString& password, const QString& zone,
+                     const SFSObject& params) {
   SFSObject request;
   request.PutUtfString("zn", zone).PutUtfString("un", userName);
   request.PutUtfString("pw", SFSMessage::PasswordProof(sessionToken, password));
@@ -79,7 +81,8 @@ void SmartFox::Login(const QString& userName, const QString& password, const QSt
 void SmartFox::Logout() { Request({Action::Logout, {}}); }
 
 void SmartFox::SendExtensionRequest(const QString& extension, const SFSObject& params) {
-  Request({Action::Extension, SFSObject().PutUtfString("c", extension).PutInt("r", noRoom).PutSFSObject("p", params)});
+  Request({Action::Extension,
+           SFSObject().PutUtfString("c", extension).PutInt("r", noRoom).PutSFSObject("p", params)});
 }
 
 void SmartFox::ProcessEvents() {
@@ -138,8 +141,9 @@ void SmartFox::Receive(const SFSMessage& message) {
     case Action::Logout:
       return queue->push_back({&LoggedOut, {{"zone", params.GetUtfString("zn")}}});
     case Action::Extension:
-      return queue->push_back({&ExtensionResponse,
-                               {{"cmd", params.GetUtfString("c")}, {"params", QVariant::fromValue(params.GetSFSObject("p"))}}});
+      return queue->push_back(
+          {&ExtensionResponse,
+           {{"cmd", params.GetUtfString("c")}, {"params", QVariant::fromValue(params.GetSFSObject("p"))}}});
     case Action::Disconnected:
       return Close(ReasonName(SFSMessage::DisconnectReason{params.GetByte("dr")}));
     case Action::Handshake:
@@ -159,7 +163,9 @@ void SmartFox::ReceiveHandshake(const SFSObject& params) {
 
 void SmartFox::ReceiveLogin(const SFSObject& params) {
   if (const auto code = params.FindShort("ec")) {
-    queue->push_back({&LoginError, {{"errorCode", int{*code}}, {"errorMessage", LoginErrorText(SFSMessage::LoginError{*code})}}});
+    queue->push_back(
+        {&LoginError,
+         {{"errorCode", int{*code}}, {"errorMessage", LoginErrorText(SFSMessage::LoginError{*code})}}});
     return;
   }
   queue->push_back({&LoggedIn,
@@ -170,7 +176,8 @@ void SmartFox::ReceiveLogin(const SFSObject& params) {
 
 void SmartFox::Fail(const QString& error) {
   queue->push_back({&SocketError, {{"errorMessage", error}}});
-  if (state == State::Connecting) queue->push_back({&Connection, {{"success", false}, {"errorMessage", error}}});
+  if (state == State::Connecting)
+    queue->push_back({&Connection, {{"success", false}, {"errorMessage", error}}});
   Close("unknown");
 }
 

@@ -1,9 +1,8 @@
-#include "platform/sfs/SFSCodec.h"
-
 #include <gtest/gtest.h>
 
 #include <QtEndian>
 
+#include "platform/sfs/SFSCodec.h"
 #include "platform/sfs/SFSMessage.h"
 #include "platform/sfs/SFSValue.h"
 
@@ -60,7 +59,8 @@ TEST(SFSCodec, EveryTypeHasItsHandWrittenBytes) {
 }
 
 TEST(SFSCodec, AMessageAndAPasswordProofHaveTheirKnownForms) {
-  const SFSMessage message{SFSMessage::Action::Extension, SFSObject().PutUtfString("c", "User").PutInt("r", -1)};
+  const SFSMessage message{SFSMessage::Action::Extension,
+                           SFSObject().PutUtfString("c", "User").PutInt("r", -1)};
   EXPECT_EQ(SFSCodec::EncodeFrame(message.ToSFSObject()),
             Hex("80 0026 12 0003  0001 63 02 01  0001 61 03 000d  0001 70 12 0002"
                 "0001 63 08 0004 55736572  0001 72 04 ffffffff"));

@@ -1,9 +1,8 @@
-#include "platform/sfs/SFSObject.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
 
+#include "platform/sfs/SFSObject.h"
 #include "platform/sfs/SFSValue.h"
 
 TEST(SFSObject, MissingAndNullKeysReadAsNothingAndWrongTypesThrow) {
@@ -55,13 +54,15 @@ TEST(SFSJson, RoundTripKeepsTypesAndOrder) {
 }
 
 TEST(SFSJson, ReadsPlainJson) {
-  const auto read = SFSObject::NewFromJsonData(" {\"a\": 2147483648,\r\n\"b\": -1.5e2, \"c\": \"\\u062A\\/\\t\"} ");
+  const auto read =
+      SFSObject::NewFromJsonData(" {\"a\": 2147483648,\r\n\"b\": -1.5e2, \"c\": \"\\u062A\\/\\t\"} ");
   EXPECT_EQ(read, SFSObject().PutLong("a", 2147483648).PutDouble("b", -150).PutUtfString("c", "ت/\t"));
 }
 
 TEST(SFSJson, RefusesWhatIsNoJsonObject) {
-  for (const QString& json : QStringList{"", "[]", "{", R"({"a":})", R"({"a":1,})", R"({"a":1} x)", R"({"a":"b)",
-                                         R"({"a":"\q"})", R"({"a":"\u12"})", R"({"a":{"$byte":300}})",
-                                         R"({"a":{"$long":"5"}})", R"({"a":)" + QString(100'000, '[')})
+  for (const QString& json :
+       QStringList{"", "[]", "{", R"({"a":})", R"({"a":1,})", R"({"a":1} x)", R"({"a":"b)", R"({"a":"\q"})",
+                   R"({"a":"\u12"})", R"({"a":{"$byte":300}})", R"({"a":{"$long":"5"}})",
+                   R"({"a":)" + QString(100'000, '[')})
     EXPECT_THROW(SFSObject::NewFromJsonData(json), SFSCodecError) << qPrintable(json.left(20));
 }

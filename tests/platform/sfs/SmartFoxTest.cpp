@@ -1,18 +1,22 @@
-#include "platform/sfs/SmartFox.h"
-
 #include <gtest/gtest.h>
 
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 
+#include "platform/sfs/SmartFox.h"
+
 namespace {
 
 using Action = SFSMessage::Action;
 
-QByteArray Frame(Action action, const SFSObject& params) { return SFSCodec::EncodeFrame(SFSMessage{action, params}.ToSFSObject()); }
+QByteArray Frame(Action action, const SFSObject& params) {
+  return SFSCodec::EncodeFrame(SFSMessage{action, params}.ToSFSObject());
+}
 
-QByteArray PushFrame(const QString& extension) { return Frame(Action::Extension, SFSObject().PutUtfString("c", extension)); }
+QByteArray PushFrame(const QString& extension) {
+  return Frame(Action::Extension, SFSObject().PutUtfString("c", extension));
+}
 
 // A client facing a bare socket, so that a test chooses every byte.
 class SmartFoxTest : public testing::Test, public Owner {
@@ -32,12 +36,14 @@ class SmartFoxTest : public testing::Test, public Owner {
 
   void Connect() {
     Dial();
-    peer->write(Frame(Action::Handshake, SFSObject().PutUtfString("tk", "a").PutInt("ct", 100).PutInt("ms", 300)));
+    peer->write(
+        Frame(Action::Handshake, SFSObject().PutUtfString("tk", "a").PutInt("ct", 100).PutInt("ms", 300)));
     ASSERT_EQ(Await(1), "true");
   }
 
   void Record(SmartFox::ClientEvent& event, const QString& key) {
-    event.Subscribe(this, [this, key](const SmartFox::EventParams& params) { events.append(params[key].toString()); });
+    event.Subscribe(
+        this, [this, key](const SmartFox::EventParams& params) { events.append(params[key].toString()); });
   }
 
   // The next events, once there are that many.
@@ -113,7 +119,8 @@ TEST_F(SmartFoxTest, NoHandshakeIsAFailedConnectionNotALostOne) {
 TEST_F(SmartFoxTest, RequestsFollowTheHandshake) {
   Connect();
   client->Login("ava", "bc", "GameZone");
-  EXPECT_EQ(NextRequest().params.ToJson(), R"({"zn":"GameZone","un":"ava","pw":"900150983cd24fb0d6963f7d28e17f72"})");
+  EXPECT_EQ(NextRequest().params.ToJson(),
+            R"({"zn":"GameZone","un":"ava","pw":"900150983cd24fb0d6963f7d28e17f72"})");
 
   const auto fitsOnlyCompressed = SFSObject().PutUtfString("text", QString(5000, 'x'));
   client->SendExtensionRequest("Chat", fitsOnlyCompressed);

@@ -1,0 +1,14 @@
+#include "standin/StandIn.h"
+#include "standin/extensions/DevelopExtension.h"
+#include "standin/extensions/ProfileExtension.h"
+#include "standin/extensions/UserExtension.h"
+
+namespace standin {
+
+void StandIn::AddExtensions() {
+  Add<UserExtension>();
+  Add<ProfileExtension>();
+  Add<DevelopExtension>();
+}
+
+}  // namespace standin

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/runtime/Owner.h"
+#include "platform/runtime/Task.h"
+#include "platform/sfs/SFSCodec.h"
+#include "platform/sfs/SFSMessage.h"
+
+class QTcpSocket;
+
+namespace standin {
+
+class Player;
+
+// One client's socket: frames, the handshake and the password proof.
+class Session : public Owner {
+ public:
+  explicit Session(QTcpSocket* socket);
+  ~Session();
+
+  // The next message, or none yet. Throws on bad bytes.
+  std::optional<SFSMessage> Read();
+  void Write(const SFSMessage& message);
+  Task WriteLater(SFSMessage message, double seconds);
+  void Close();
+
+  void AnswerHandshake();
+  bool Proves(const QString& proof, const QString& password) const;
+
+  QTcpSocket* const socket;  // owned by the listening server
+  QString zone;              // empty until a login
+  Player* player = nullptr;  // set in the game zone
+
+ private:
+  SFSFrameReader frames;
+  QString token;
+};
+
+}  // namespace standin

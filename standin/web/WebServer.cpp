@@ -1,0 +1,64 @@
+#include "standin/web/WebServer.h"
+
+#include <QDir>
+#include <QHttpServer>
+#include <QJsonDocument>
+#include <QMimeDatabase>
+#include <algorithm>
+
+namespace standin {
+
+WebReply WebReply::Json(const QJsonObject& object) {
+  return {.mimeType = "application/json", .body = QJsonDocument(object).toJson(QJsonDocument::Compact)};
+}
+
+WebReply WebReply::File(const QString& directory, const QString& name) {
+  const QString root = QDir::cleanPath(directory) + '/';
+  QFile file(QDir::cleanPath(root + name));
+  if (!file.fileName().startsWith(root) || !file.open(QIODevice::ReadOnly)) return Status(404);
+  const auto type = QMimeDatabase().mimeTypeForFile(name, QMimeDatabase::MatchExtension);
+  return {.mimeType = type.name().toLatin1(), .body = file.readAll()};
+}
+
+WebServer::WebServer(int wantedPort, std::function<void(const QString&)> complain)
+    : server(std::make_unique<QHttpServer>()), complain(std::move(complain)) {
+  server->setMissingHandler([this](const QHttpServerRequest& incoming, QHttpServerResponder&& responder) {
+    WebRequest request{incoming.url().path(), {}, incoming.query(), {}, incoming.body()};
+    for (const auto& [name, value] : incoming.headers()) request.headers.insert(name.toLower(), value);
+    const WebReply reply = Answer(std::move(request));
+    responder.write(reply.body, reply.mimeType, static_cast<QHttpServerResponder::StatusCode>(reply.status));
+  });
+  port = server->listen(QHostAddress::LocalHost, static_cast<quint16>(wantedPort));
+  if (port == 0) throw std::runtime_error("cannot listen on port " + std::to_string(wantedPort));
+  Route("/favicon.ico", [](const WebRequest&) { return WebReply::Status(404); });  // browsers ask unbidden
+}
+
+WebServer::~WebServer() = default;
+
+QString WebServer::Url(const QString& path) const { return QString("http://127.0.0.1:%1").arg(port) + path; }
+
+std::vector<WebRequest> WebServer::Received(const QString& prefix) const {
+  std::vector<WebRequest> found;
+  std::ranges::copy_if(requests, std::back_inserter(found),
+                       [&](const WebRequest& request) { return request.path.startsWith(prefix); });
+  return found;
+}
+
+WebReply WebServer::Answer(WebRequest request) {
+  requests.push_back(request);
+  const auto route =
+      std::ranges::find_if(routes, [&](const auto& entry) { return request.path.startsWith(entry.first); });
+  if (route == routes.end()) {
+    complain("unknown address " + request.path);
+    return WebReply::Status(404);
+  }
+  request.rest = request.path.mid(route->first.size());
+  try {
+    return route->second(request);
+  } catch (const std::exception& error) {
+    complain(request.path + ": " + error.what());
+    return WebReply::Status(400);
+  }
+}
+
+}  // namespace standin
