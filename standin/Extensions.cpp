@@ -1,5 +1,6 @@
 #include "standin/StandIn.h"
 #include "standin/extensions/DevelopExtension.h"
+#include "standin/extensions/HotDiceProgressionExtension.h"
 #include "standin/extensions/ProfileExtension.h"
 #include "standin/extensions/UserExtension.h"
 
@@ -9,6 +10,7 @@ void StandIn::AddExtensions() {
   Add<UserExtension>();
   Add<ProfileExtension>();
   Add<DevelopExtension>();
+  Add<HotDiceProgressionExtension>();
 }
 
 }  // namespace standin

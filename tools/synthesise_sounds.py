@@ -227,6 +227,7 @@ def effects():
         "extraDice": (0.6, [(0, glide(0.1, 300, 900, 18), 1), (0.1, knock(1300), 0.8)]
                       + run(bell, (11, 16), 0.08, 0.13)),
         "hot_dice": (0.75, [(0, noise(0.5, 300, 2600), 1.2)] + fanfare((4, 5, 6, 7, 9), 0.055, (4, 7, 11))),
+        "hotdiceBonusStart": (0.5, [(0, noise(0.3, 900, 3200), 0.5)] + run(bell, (4, 7, 9, 11), 0.05)),
         "hotdiceBonusFinish": (0.6, run(pluck, (7, 11, 14), 0.02) + scatter(bell, 6, 0.25, 1900, 3000)),
         "bonus": (0.5, run(bell, (9, 11, 16), 0.07)),
         "SectionBonus": (0.55, run(pluck, (4, 7, 9), 0.06) + run(bell, (11, 14), 0.03, 0.18)),
