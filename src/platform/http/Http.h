@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QUrl>
+#include <functional>
+#include <map>
+
+#include "platform/runtime/Task.h"
+
+namespace Http {
+
+struct Request {
+  QUrl url;
+  // Real time, whatever the game clock does, and counted from the last byte that came.
+  int timeoutSeconds = 15;
+  std::map<QByteArray, QByteArray> headers = {};
+  // A longer body fails the request.
+  qint64 maxBytes = 16 << 20;
+  std::function<void(qint64 receivedBytes)> onProgress = {};
+};
+
+struct Response {
+  bool Succeeded() const { return error.isEmpty(); }
+
+  int status = 0;
+  QByteArray body;
+  // Of the transport, or a status that is no success.
+  QString error;
+};
+
+// The answer comes in a frame, on the main thread. The request is dropped when its owner ends.
+Async<Response> Get(const Owner* owner, Request request);
+int RequestsInFlight();
+
+}  // namespace Http

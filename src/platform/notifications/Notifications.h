@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "platform/runtime/Clock.h"
+
+// The device's local notifications. The desktop keeps a list and writes a log line for each.
+namespace Notifications {
+
+struct Channel {
+  QString id;
+  QString name;
+  int importance = 0;
+  QString description;
+};
+
+struct Notification {
+  QString channelId;
+  QString title;
+  QString text;
+  QString smallIcon;
+  QString largeIcon;
+  Moment fireTime;
+};
+
+bool HasPermission(const QString& permission);
+void RequestPermission(const QString& permission);
+
+void RegisterChannel(const Channel& channel);
+void Schedule(const Notification& notification);
+// Removes those whose time has come; the others stay scheduled.
+void CancelAllDisplayed();
+const std::vector<Notification>& Scheduled();
+
+}  // namespace Notifications
