@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <vector>
+
+// A text as it must be handed to the text engine for a Persian reader to see it rightly.
+struct DisplayText {
+  struct Span {
+    int start = 0;
+    int length = 0;
+    QColor color;
+  };
+
+  static DisplayText From(QString text, bool reversedGroups, bool colorSpans);
+
+  QString text;
+  Qt::LayoutDirection direction = Qt::LeftToRight;
+  std::vector<Span> spans;
+};

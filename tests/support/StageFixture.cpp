@@ -1,0 +1,12 @@
+#include "StageFixture.h"
+
+QQmlComponent* StageFixture::Compile(const QString& qml) {
+  QString imports = "import QtQuick;";
+  for (const QString& module : QDir(":/qt/qml/Dornel").entryList(QDir::Dirs)) {
+    imports += QString("import Dornel.%1;").arg(module);
+  }
+  auto* source = new QQmlComponent(&stage.Engine(), &stage.Engine());
+  source->setData((imports + qml).toUtf8(), QUrl("qrc:/test.qml"));
+  if (source->isError()) throw Failure(source->errorString());
+  return source;
+}
