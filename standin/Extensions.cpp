@@ -1,7 +1,9 @@
 #include "standin/StandIn.h"
 #include "standin/extensions/DevelopExtension.h"
 #include "standin/extensions/HotDiceProgressionExtension.h"
+#include "standin/extensions/NormalGameExtension.h"
 #include "standin/extensions/ProfileExtension.h"
+#include "standin/extensions/TournamentExtension.h"
 #include "standin/extensions/UserExtension.h"
 
 namespace standin {
@@ -11,6 +13,8 @@ void StandIn::AddExtensions() {
   Add<ProfileExtension>();
   Add<DevelopExtension>();
   Add<HotDiceProgressionExtension>();
+  Add<TournamentExtension>();
+  Add<NormalGameExtension>();
 }
 
 }  // namespace standin

@@ -5,6 +5,7 @@
 
 #include "standin/core/Extension.h"
 #include "standin/core/GameServer.h"
+#include "standin/dice/GameEvents.h"
 #include "standin/web/ContentHost.h"
 #include "standin/web/RouteService.h"
 
@@ -46,6 +47,7 @@ class StandIn {
   Catalogue catalogue;
   Store store;
   DiceSource dice;
+  GameEvents games;
   GameServer server;
   WebServer web;
   ContentHost content;

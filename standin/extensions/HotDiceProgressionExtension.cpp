@@ -1,5 +1,7 @@
 #include "standin/extensions/HotDiceProgressionExtension.h"
 
+#include "standin/StandIn.h"
+
 namespace standin {
 
 HotDiceProgressionExtension::HotDiceProgressionExtension(StandIn& standIn)
@@ -8,6 +10,10 @@ HotDiceProgressionExtension::HotDiceProgressionExtension(StandIn& standIn)
     request.reply.PutSFSObject("user_hot_dice_progress", Progression(request.player));
   });
   On("ClaimRewards", &HotDiceProgressionExtension::ClaimRewards);
+}
+
+void HotDiceProgressionExtension::Start() {
+  standIn.games.HotDice.Subscribe(this, &HotDiceProgressionExtension::CountHotDice);
 }
 
 void HotDiceProgressionExtension::CountHotDice(Player& player) {

@@ -9,7 +9,7 @@ class HotDiceProgressionExtension : public Extension {
  public:
   explicit HotDiceProgressionExtension(StandIn& standIn);
 
-  // For the games to call once for each hot dice.
+  void Start() override;
   void CountHotDice(Player& player);
 
  private:
