@@ -1,8 +1,5 @@
 #include "platform/runtime/ClockAnimationDriver.h"
 
-#include <QtCore/private/qabstractanimation_p.h>
-#include <QtQml/private/qabstractanimationjob_p.h>
-
 #include <cmath>
 
 #include "platform/runtime/Clock.h"
@@ -14,7 +11,7 @@ ClockAnimationDriver::ClockAnimationDriver() {
   keepRunning.setEndValue(0);
   keepRunning.setLoopCount(-1);
   keepRunning.start();
-  FrameLoop::Animating.Subscribe(this, &ClockAnimationDriver::Advance);
+  FrameLoop::Animating.Subscribe(this, &QAnimationDriver::advance);
 }
 
 ClockAnimationDriver::~ClockAnimationDriver() {
@@ -27,12 +24,4 @@ qint64 ClockAnimationDriver::elapsed() const { return std::llround((Clock::Time(
 void ClockAnimationDriver::start() {
   startTime = Clock::Time();
   QAnimationDriver::start();
-}
-
-void ClockAnimationDriver::Advance() {
-  // Qt starts an animation through a posted call; frames may be stepped without an event loop.
-  QCoreApplication::sendPostedEvents(QAnimationTimer::instance(), QEvent::MetaCall);
-  QCoreApplication::sendPostedEvents(QUnifiedTimer::instance(), QEvent::MetaCall);
-  advance();
-  QCoreApplication::sendPostedEvents(QQmlAnimationTimer::instance(), QEvent::MetaCall);
 }

@@ -15,7 +15,6 @@ class ClockAnimationDriver : public QAnimationDriver, public Owner {
 
  private:
   void start() override;
-  void Advance();
 
   // With only pauses running, Qt would leave the driver for a timer of its own.
   QVariantAnimation keepRunning;
