@@ -1,0 +1,33 @@
+import QtQuick
+import Dornel.Platform
+import Dornel.App
+
+DialogManagerLogic {
+    anchors.fill: parent
+    dialogPanel: dialogPanel
+    // The dialogs that may be asked for by type alone.
+    dialogTemplates: templateNames.trim().split(/\s+/)
+    rayCaster: rayCaster
+
+    readonly property string templateNames: `
+        MessageDialog
+    `
+
+    Layered {
+        anchors.fill: parent
+        sortingLayer: Layered.Tumbik
+        sortingOrder: -1
+
+        PointerArea {
+            id: rayCaster
+            anchors.fill: parent
+            objectName: "dialogBlocker"
+            visible: false
+        }
+    }
+    Layered {
+        id: dialogPanel
+        anchors.fill: parent
+        sortingLayer: Layered.Dialog
+    }
+}

@@ -1,0 +1,16 @@
+import QtQuick
+import Dornel.Platform
+import Dornel.App
+
+MessageButtonLogic {
+    id: root
+    button: button
+    height: 140
+
+    Button {
+        id: button
+        anchors.fill: parent
+        color: [Theme.red, Theme.green, Theme.blue][root.colorIndex]
+        objectName: ["red", "green", "blue"][root.colorIndex]
+    }
+}
