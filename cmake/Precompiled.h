@@ -16,6 +16,7 @@
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTextLayout>
 #include <QUrl>
 #include <QVector3D>
 #include <algorithm>
@@ -35,3 +36,6 @@
 #include <unordered_map>
 #include <variant>
 #include <vector>
+
+#include "platform/runtime/Component.h"
+#include "platform/sfs/SFSObject.h"

@@ -97,7 +97,7 @@ std::vector<int> SavablePositions(const Faces& faces) {
   const FaceCounts counts = Counts(faces);
   const auto inGroup = [&](int position) { return counts[FaceIndex(faces[position])] >= smallestGroup; };
   std::erase_if(positions, [&](int position) { return !inGroup(position) && ScoreOf(faces[position]) == 0; });
-  std::ranges::stable_partition(positions, inGroup);
+  std::stable_partition(positions.begin(), positions.end(), inGroup);
   return positions;
 }
 
