@@ -1,0 +1,86 @@
+#include "app/collections/CollectionManager.h"
+
+#include "foundation/containers/Map.h"
+#include "platform/runtime/Shared.h"
+
+namespace {
+
+struct CollectionCatalogue {
+  std::vector<CollectionSetPtr> collectionSets;
+  Map<int, CollectionPtr> collectionMap;
+  Map<int, CollectionSetPtr> collectionSetMap;
+  Map<CollectionType, CollectionPtr> collectionTypeMap;
+  Map<CollectionType, CollectionSetPtr> defaultCollectionTypeMap;
+};
+
+CollectionCatalogue& Catalogue() { return Shared<CollectionCatalogue>(); }
+
+template <class Key, class Record>
+Record ItemOrNone(const Map<Key, Record>& map, Key key) {
+  return map.Has(key) ? map.Item(key) : nullptr;
+}
+
+}  // namespace
+
+void CollectionManager::Initialize(const SFSObject& commonData) {
+  if (!commonData.ContainsKey("collections") || !commonData.ContainsKey("collection_sets")) return;
+  const auto collections = commonData.GetSFSArray("collections").Map(&Collection::New);
+  const auto sets = commonData.GetSFSArray("collection_sets").Map(&CollectionSet::New);
+
+  CollectionCatalogue& catalogue = Catalogue();
+  catalogue = {};
+  catalogue.collectionSets = sets;
+  catalogue.collectionMap.Fill(collections, &Collection::id);
+  catalogue.collectionSetMap.Fill(sets, &CollectionSet::id);
+  for (const CollectionPtr& collection : collections) {
+    if (const auto type = collection->collectionType) catalogue.collectionTypeMap.SetItem(*type, collection);
+  }
+  for (const CollectionSetPtr& set : sets) {
+    const auto type = set->GetCollectionType();
+    if (type && set->IsDefault()) catalogue.defaultCollectionTypeMap.SetItem(*type, set);
+  }
+}
+
+std::vector<CollectionPtr> CollectionManager::Collections() { return Catalogue().collectionMap.Values(); }
+
+const std::vector<CollectionSetPtr>& CollectionManager::CollectionSets() {
+  return Catalogue().collectionSets;
+}
+
+CollectionPtr CollectionManager::GetCollectionById(int id) {
+  return ItemOrNone(Catalogue().collectionMap, id);
+}
+
+CollectionPtr CollectionManager::GetCollectionByType(CollectionType type) {
+  return ItemOrNone(Catalogue().collectionTypeMap, type);
+}
+
+CollectionPtr CollectionManager::GetCollectionByUnknownResourceId(int resourceId) {
+  const auto collections = Collections();
+  const auto found = std::ranges::find(collections, resourceId, &Collection::unknownCardResourceId);
+  return found == collections.end() ? nullptr : *found;
+}
+
+CollectionSetPtr CollectionManager::GetCollectionSet(int setId) {
+  return ItemOrNone(Catalogue().collectionSetMap, setId);
+}
+
+CollectionSetPtr CollectionManager::GetDefaultCollection(CollectionType type) {
+  return ItemOrNone(Catalogue().defaultCollectionTypeMap, type);
+}
+
+CollectionSetPtr CollectionManager::TryGetCollectionSetByResource(int resourceId) {
+  const auto found = std::ranges::find(CollectionSets(), resourceId, &CollectionSet::resourceId);
+  return found == CollectionSets().end() ? nullptr : *found;
+}
+
+std::vector<CollectionSetPtr> CollectionManager::GetCollectionList(CollectionType type) {
+  auto sets = CollectionSets();
+  std::erase_if(sets, [type](const CollectionSetPtr& set) { return set->GetCollectionType() != type; });
+  std::ranges::stable_sort(sets, [](const auto& a, const auto& b) { return std::is_lt(a->CompareTo(*b)); });
+  return sets;
+}
+
+std::vector<CollectionSetPtr> CollectionManager::GetUserCollectionList(const User&, CollectionType type) {
+  return GetCollectionList(type);
+}
