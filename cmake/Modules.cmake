@@ -29,6 +29,10 @@ function(dornel_module target uri)
     set(cachegen NO_CACHEGEN)
   endif()
 
+  # AUTOMOC looks for new headers only when a CMake file has changed.
+  file(CONFIGURE OUTPUT Sources.cmake CONTENT "# ${sources}\n")
+  include(${CMAKE_CURRENT_BINARY_DIR}/Sources.cmake)
+
   add_library(${target} STATIC)
   set_target_properties(${target} PROPERTIES AUTOMOC ON)
   qt_add_qml_module(${target}
