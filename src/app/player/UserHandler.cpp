@@ -59,7 +59,7 @@ void UserHandler::EquipCollection(const CollectionSet& collectionSet) {
   Send();
 }
 
-void UserHandler::SocialJoin(SocialType social) {
+void UserHandler::SocialJoin(Socials social) {
   CreateCommand(Commands::JoinSocial);
   sFSObject.PutInt("socialType", static_cast<int>(social));
   Send();

@@ -5,7 +5,7 @@
 #include "app/settings/Settings.h"
 
 // The maker's channels, as bits of the player's "Social"/"joined" setting.
-enum class SocialType { Telegram = 1, Instagram = 2, Everything = 3 };
+enum class Socials { Telegram = 1, Instagram = 2, Everything = 3 };
 
 // The player's own account operations.
 class UserHandler : public RequestHandler {
@@ -30,7 +30,7 @@ class UserHandler : public RequestHandler {
   void GetAccessToken();
   void CollectedLevelReward();
   void EquipCollection(const CollectionSet& collectionSet);
-  void SocialJoin(SocialType social);
+  void SocialJoin(Socials social);
 
   // Asks for a token and opens the support page with it, whatever has become of the caller by then.
   void OpenSupportPage();
