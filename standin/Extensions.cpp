@@ -3,14 +3,22 @@
 #include "standin/extensions/HotDiceProgressionExtension.h"
 #include "standin/extensions/NormalGameExtension.h"
 #include "standin/extensions/ProfileExtension.h"
+#include "standin/extensions/QuvestoPlatformExtension.h"
 #include "standin/extensions/TournamentExtension.h"
 #include "standin/extensions/UserExtension.h"
+#include "standin/extensions/chat/ChatExtension.h"
+#include "standin/extensions/chat/ConversationExtension.h"
+#include "standin/extensions/chat/PrivateMessageExtension.h"
 
 namespace standin {
 
 void StandIn::AddExtensions() {
   Add<UserExtension>();
   Add<ProfileExtension>();
+  Add<ChatExtension>();
+  Add<ConversationExtension>();
+  Add<PrivateMessageExtension>();
+  Add<QuvestoPlatformExtension>();
   Add<DevelopExtension>();
   Add<HotDiceProgressionExtension>();
   Add<TournamentExtension>();

@@ -40,7 +40,7 @@ QJsonObject StandIn::ClientSettings() const {
           {"termsUrl", web.Url("/pages/terms.html")},
           {"supportUrl", web.Url("/pages/support.html")},
           {"platformPageUrl", web.Url("/platform")},
-          {"platformApiUrl", web.Url("/platform/api")}};
+          {"platformApiUrl", web.Url("/platform")}};
 }
 
 Extension& StandIn::Get(const QString& name) const {

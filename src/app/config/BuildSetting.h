@@ -51,6 +51,8 @@ struct BuildSetting {
   QString supportUrl;
   QString platformPageUrl;
   QString platformApiUrl;
+  QString developmentPlatformPageUrl;
+  QString developmentPlatformApiUrl;
 
   QString dieKey;
   // The public key of the selected store's billing.

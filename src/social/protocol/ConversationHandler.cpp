@@ -1,0 +1,80 @@
+#include "social/protocol/ConversationHandler.h"
+
+#include "social/records/ChatRequests.h"
+
+namespace {
+
+void AddProfiles(ConversationResult& envelope, const SFSObject& reply) {
+  if (envelope.HasError() || !envelope.result) return;
+  envelope.result->SetupProfiles(reply.GetSFSObject("response").GetSFSObject("result"));
+}
+
+void AddProfilesToEach(ConversationsResult& envelope, const SFSObject& reply) {
+  if (envelope.HasError() || !envelope.result) return;
+  const SFSArray structured = reply.GetSFSObject("response").GetSFSArray("result");
+  for (int i = 0; i < structured.Size(); ++i)
+    envelope.result->at(i).SetupProfiles(structured.GetSFSObject(i));
+}
+
+}  // namespace
+
+void ConversationHandler::Initialize() {
+  RequestHandler::Initialize();
+  Forward(Commands::GetUserConversation, OnUserConversationReceive, AddProfiles);
+  Forward(Commands::GetUserConversations, OnUserConversationsReceive, AddProfilesToEach);
+  Forward(Commands::GetUserConversationByUserId, OnUserConversationByUserIdReceive, AddProfiles);
+  Forward(Commands::GetConversationMessages, OnConversationMessagesReceive);
+  Forward(Commands::GetConversationNewIncomeMessages, OnConversationNewIncomeMessagesReceive);
+  Forward(Commands::GetPrivateConversationMessages, OnConversationMessagesReceive);
+  Forward(Commands::DeleteConversations, OnDeleteConversationsReceive);
+  Forward(Commands::GetNewMessageCount, OnNewMessageCountReceive);
+  Forward(Commands::GetTotalConversationsCount, OnTotalConversationsCountReceive);
+  Forward(Commands::GetConversationTotalMessageCount, OnConversationTotalMessageCountReceive);
+  Forward(Commands::BlockUser, OnBlockUserReceive);
+  Forward(Commands::UnBlockUser, OnUnBlockUserReceive);
+  Forward(Commands::UserStatus, UserStatusReceive);
+}
+
+void ConversationHandler::GetUserConversation(qint64 conversationId) {
+  Relay(Commands::GetUserConversation, UserConversationRequest{UserId(), conversationId});
+}
+
+void ConversationHandler::GetUserConversations(int page) {
+  Relay(Commands::GetUserConversations, UserConversationsRequest{UserId(), page});
+}
+
+void ConversationHandler::GetUserConversationByUserId(qint64 contactId) {
+  Relay(Commands::GetUserConversationByUserId, PrivateConversationRequest{UserId(), contactId});
+}
+
+void ConversationHandler::GetConversationMessages(qint64 conversationId, int page) {
+  Relay(Commands::GetConversationMessages, ConversationMessagesRequest{UserId(), conversationId, page});
+}
+
+void ConversationHandler::GetConversationNewIncomeMessages(qint64 conversationId) {
+  Relay(Commands::GetConversationNewIncomeMessages, ConversationMessagesRequest{UserId(), conversationId});
+}
+
+void ConversationHandler::GetPrivateConversationMessages(qint64 contactUserId, int page) {
+  Relay(Commands::GetPrivateConversationMessages, PrivateConversationRequest{UserId(), contactUserId, page});
+}
+
+void ConversationHandler::DeleteConversations(const std::vector<qint64>& conversationIds) {
+  Relay(Commands::DeleteConversations, DeleteConversationsRequest{UserId(), conversationIds});
+}
+
+void ConversationHandler::GetNewMessageCount() {
+  Relay(Commands::GetNewMessageCount, NewMessageCountRequest{UserId()});
+}
+
+void ConversationHandler::BlockUser(qint64 contactUserId) {
+  Relay(Commands::BlockUser, UserBlockRequest{.contactId = contactUserId});
+}
+
+void ConversationHandler::UnBlockUser(qint64 contactUserId) {
+  Relay(Commands::UnBlockUser, UserBlockRequest{.contactId = contactUserId});
+}
+
+void ConversationHandler::GetUserStatus(qint64 contactUserId) {
+  Relay(Commands::UserStatus, UserBlockRequest{.contactId = contactUserId});
+}
