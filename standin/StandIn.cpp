@@ -16,6 +16,7 @@ StandIn::StandIn(const Options& options)
       route(web, server.Port(), content.url) {
   web.Route("/pages/",
             [](const WebRequest& request) { return WebReply::File(Folder("pages"), request.rest); });
+  web.Route("/support/", [](const WebRequest&) { return WebReply::File(Folder("pages"), "support.html"); });
   AddExtensions();
   for (const auto& extension : extensions) extension->Start();
   store.Save();
@@ -34,11 +35,12 @@ QJsonObject StandIn::ClientSettings() const {
       {"name", "Local"}, {"host", "127.0.0.1"}, {"port", server.Port()}, {"contentUrl", content.url}};
   return {{"store", "CafeBazaar"},
           {"endpoint", "Router"},
+          {"developmentBuild", true},
           {"routeUrls", QJsonArray::fromStringList(route.urls)},
           {"dieKey", dice.Key()},
           {"server", gameServer},
           {"termsUrl", web.Url("/pages/terms.html")},
-          {"supportUrl", web.Url("/pages/support.html")},
+          {"supportUrl", web.Url("/support/")},
           {"platformPageUrl", web.Url("/platform")},
           {"platformApiUrl", web.Url("/platform")}};
 }

@@ -5,7 +5,7 @@
 
 struct ResourceList;
 struct ResourceListItem;
-struct ShopItemData;
+class ShopItemData;
 
 // What the game reports to the analytics service. The parts of an event's name are joined with ":".
 namespace AnalyticManager {

@@ -10,8 +10,8 @@ enum class Stores { CafeBazaar, Myket };
 enum class Platforms { android, ios, Windows, MacOS, Linux };
 
 // As the wire spells them.
-QString ToString(Stores store);
-QString ToString(Platforms platform);
+QString NameOf(Stores store);
+QString NameOf(Platforms platform);
 
 // A game server, with the base address of its remote content.
 struct Server {

@@ -13,12 +13,14 @@ class Tournament;
 
 enum class SceneName { Awake, Menu, Game, Realtime, DiceGrid };
 
-QString ToString(SceneName sceneName);
+QString NameOf(SceneName sceneName);
 
 // Switches the one feature scene above the root scene; use Shared<SceneLoader>().
 // A switch asked for during another, or during a reload, is dropped.
 class SceneLoader : public Owner {
  public:
+  ~SceneLoader();
+
   Task LoadMenuScene(std::shared_ptr<Tournament> tournament, bool withUI);
   Task LoadGameScene(std::shared_ptr<NormalGame> normalGame, bool newGame);
   Task LoadDeckGridScene(std::shared_ptr<DiceGridGame> diceGridGame, bool newGame);

@@ -27,6 +27,8 @@ class SoundManager : public Component {
   static void ToggleSfx(bool on);
   static void Togglemusic(bool on);
 
+  const AudioPlayer& MusicPlayer() const { return musicPlayer; }
+
   VALUE(double, musicVolume, 1)
 
  protected:

@@ -1,5 +1,6 @@
 #include "platform/runtime/FrameLoop.h"
 
+#include <QThread>
 #include <cmath>
 
 #include "platform/runtime/Application.h"
@@ -17,6 +18,8 @@ struct FixedTime {
 FrameLoop::FrameLoop() : lastFrame(Clock::Monotonic()) {
   timer.setTimerType(Qt::PreciseTimer);
   timer.callOnTimeout([this] {
+    // A handler that waits in a loop of its own, as the keychain does, must not have frames run under it.
+    if (QThread::currentThread()->loopLevel() > 1) return;
     const double previous = std::exchange(lastFrame, Clock::Monotonic());
     if (!Application::IsPaused()) Step(lastFrame - previous);
   });

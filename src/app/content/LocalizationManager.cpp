@@ -1,0 +1,33 @@
+#include "app/content/LocalizationManager.h"
+
+#include "app/content/RemoteAssetManager.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Shared.h"
+
+namespace {
+
+constexpr auto assetKey = "localization";
+
+struct LocalizationTable {
+  QJsonObject texts;
+};
+
+}  // namespace
+
+QString LocalizationManager::GetValue(const QString& key) {
+  return Shared<LocalizationTable>().texts.value(key).toString(key);
+}
+
+void LocalizationManager::OnStarted() {
+  RemoteAssetManager::AddAsset(assetKey, "متن ها");
+  RemoteAssetManager::AssetsLoaded.Subscribe(this, &LocalizationManager::ReadTable);
+}
+
+void LocalizationManager::ReadTable() {
+  const AssetPtr asset = RemoteAssetManager::GetAsset(assetKey);
+  if (!asset || !asset->data["Data"].isObject()) {
+    Log::Error("The localization table is missing or cannot be read");
+    return;
+  }
+  Shared<LocalizationTable>().texts = asset->data["Data"].toObject();
+}

@@ -1,0 +1,58 @@
+#include "app/link/FatalMessages.h"
+
+#include "app/dialogs/MessageDialog.h"
+#include "app/scenes/SceneLoader.h"
+#include "platform/runtime/Application.h"
+
+namespace {
+
+void Show(const QString& title, const QString& message, const std::vector<MessageButtonData>& buttons) {
+  MessageDialog* dialog = MessageDialog::Show(message, title, buttons, DialogShowOption::OnTop, false, false);
+  if (dialog) dialog->independent = true;
+}
+
+MessageButtonData ReloadButton(const QString& text) {
+  return {text, CLR::Green, [] { Shared<SceneLoader>().ReloadGame(); }, false};
+}
+
+MessageButtonData QuitButton() { return {"خروج", CLR::Red, Application::Quit, false}; }
+
+void ShowWithSupport(const QString& message, std::function<void()> openSupport) {
+  Show("خطا", message, {QuitButton(), {"پشتیبانی", CLR::Green, std::move(openSupport), false}});
+}
+
+}  // namespace
+
+void FatalMessages::ShowConnectionError() {
+  Show("قطع ارتباط", "لطفا از اتصال دستگاه خود به اینترنت مطمئن شوید.", {ReloadButton("تلاش دوباره")});
+}
+
+void FatalMessages::ShowUnexpectedError() {
+  Show("خطا", "خطای غیر منتظره رخ داد. لطفا برای شروع مجدد بازی روی دکمه زیر کلیک کنید!",
+       {ReloadButton("شروع دوباره")});
+}
+
+void FatalMessages::ShowDownloadError() {
+  Show("خطا", "در دانلود دیتا ها مشکلی پیش آمده. دوباره تلاش کنید.",
+       {QuitButton(), ReloadButton("تلاش دوباره")});
+}
+
+void FatalMessages::ShowRestrictedAccount(std::function<void()> openSupport) {
+  ShowWithSupport("اکانت شما به دلیل حذف و نصب بیش از حد محدود شده است! برای بررسی به پشتیبانی مراجعه کنید.",
+                  std::move(openSupport));
+}
+
+void FatalMessages::ShowBanned(std::function<void()> openSupport) {
+  ShowWithSupport("اکانت شما به دلیل نقض قوانین و تخلف مسدود شده است! برای بررسی به پشتیبانی مراجعه کنید.",
+                  std::move(openSupport));
+}
+
+void FatalMessages::ShowTooManyAccounts(std::function<void()> goOn) {
+  Show("اخطار",
+       "شما به حداکثر تعداد دفعات مجاز حذف و نصب رسیدید. در صورت تکرار، با محدودیت اکانت مواجه خواهید شد!",
+       {{"باشه", CLR::Green, [goOn = std::move(goOn)] { RunOrReload(goOn); }, true}});
+}
+
+void FatalMessages::RunOrReload(const std::function<void()>& step) {
+  if (!Guarded(step)) ShowUnexpectedError();
+}

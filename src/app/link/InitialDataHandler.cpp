@@ -1,0 +1,40 @@
+#include "app/link/InitialDataHandler.h"
+
+#include "app/link/FatalMessages.h"
+#include "app/link/SmartFoxManager.h"
+#include "app/player/UserHandler.h"
+#include "app/shop/ShopItemData.h"
+#include "app/startup/LoginPayload.h"
+#include "platform/runtime/Log.h"
+#include "platform/storage/Preferences.h"
+
+void InitialDataHandler::OnCreated() {
+  SmartFoxManager::AddRequestHandler(
+      "InitialData", Bind([this](const SFSObject& payload) { InitialDataReceived(payload); }));
+}
+
+void InitialDataHandler::InitialDataReceived(const SFSObject& payload) {
+  if (payload.ContainsKey("failed")) {
+    Log::Warning("The account is banned: " + payload.GetUtfString("failed"));
+    return FatalMessages::ShowBanned([] { Shared<UserHandler>().OpenSupportPage(); });
+  }
+
+  const QString warning = payload.GetUtfString("warning");
+  if (warning == SmartFoxManager::tooManyAccounts &&
+      !Preferences::HasKey(SmartFoxManager::TooManyAccountsWarningKey)) {
+    return FatalMessages::ShowTooManyAccounts(Bind([this, payload] {
+      Preferences::SetInt(SmartFoxManager::TooManyAccountsWarningKey, 1);
+      OnNoWarningInGame(payload);
+    }));
+  }
+  if (!warning.isEmpty()) Log::Warning("The login came with the warning: " + warning);
+  OnNoWarningInGame(payload);
+}
+
+void InitialDataHandler::OnNoWarningInGame(const SFSObject& payload) {
+  shopItems = payload.GetSFSObject("user_data").GetSFSArray("shop_item_array").Map(&ShopItemData::New);
+  ApplyLoginPayload(payload, shopItems, *quvestoShopManager);
+  Log::Info("User data: " + MaskedDump(payload.GetSFSObject("user")));
+  Log::Info("Server Version: " + payload.GetUtfString("server_version"));
+  OnDataReceived.Raise();
+}

@@ -1,0 +1,172 @@
+#include "app/link/SmartFoxManager.h"
+
+#include "app/config/BuildSetting.h"
+#include "app/link/FatalMessages.h"
+#include "app/localdata/LocalData.h"
+#include "app/localdata/TutorialSwitch.h"
+#include "app/player/User.h"
+#include "app/scenes/SceneLoader.h"
+#include "app/startup/RequestHandlers.h"
+#include "foundation/utility/Statics.h"
+#include "platform/device/Device.h"
+#include "platform/runtime/Application.h"
+#include "platform/runtime/Log.h"
+#include "platform/storage/Preferences.h"
+
+namespace {
+
+constexpr auto signupZone = "SignupZone";
+constexpr auto gameZone = "GameZone";
+constexpr auto limitExceed = "limit exceed";
+
+struct Link {
+  QPointer<SmartFoxManager> manager;
+  std::map<QString, RequestHandler::Reader> requestHandlerMap;
+};
+
+void ApplyTransactions(const SFSObject& response) {
+  User& user = Shared<User>();
+  for (const UserResource& holding : response.GetSFSArray("transactions").Map(&UserResource::New)) {
+    if (holding.userId == user.id) user.ChangeResource(holding);
+  }
+}
+
+}  // namespace
+
+void SmartFoxManager::AddRequestHandler(const QString& name, RequestHandler::Reader reader) {
+  Shared<Link>().requestHandlerMap[name] = std::move(reader);
+}
+
+SmartFox* SmartFoxManager::GetSmartFox() {
+  SmartFoxManager* manager = Shared<Link>().manager;
+  return IsAlive(manager) ? &manager->smartFox : nullptr;
+}
+
+void SmartFoxManager::Disconnect() {
+  if (SmartFox* client = GetSmartFox()) client->Disconnect();
+}
+
+void SmartFoxManager::OnCreated() {
+  Shared<Link>().manager = this;
+  Listen(smartFox.Connection, "Connection", &SmartFoxManager::OnConnection);
+  Listen(smartFox.SocketError, "SocketError");
+  Listen(smartFox.ConnectionLost, "ConnectionLost", &SmartFoxManager::OnConnectionLost);
+  Listen(smartFox.LoggedIn, "Login", &SmartFoxManager::OnLogin);
+  Listen(smartFox.LoggedOut, "Logout", &SmartFoxManager::OnLogout);
+  Listen(smartFox.LoginError, "LoginError", &SmartFoxManager::OnLoginError);
+  smartFox.ExtensionResponse.Subscribe(this, [this](const Params& params) {
+    FatalMessages::RunOrReload([&] { OnExtensionResponse(params); });
+  });
+  Application::PauseChanged.Subscribe(this, &SmartFoxManager::OnPauseChanged);
+
+  AddRequestHandler("Signup", Bind([this](const SFSObject& push) { SignupReceived(push); }));
+  for (RequestHandler* handler : RequestHandlers()) Serve(*handler);
+  RequestFrames();
+}
+
+void SmartFoxManager::OnDestroyed() {
+  Log::Info("OnDestroy");
+  if (smartFox.IsConnected()) smartFox.Disconnect();
+}
+
+void SmartFoxManager::Listen(SmartFox::ClientEvent& event, const QString& name,
+                             void (SmartFoxManager::*step)(const Params&)) {
+  event.Subscribe(this, [=, this](const Params& params) {
+    Log::Info(name + '\n' + SmartFox::Describe(params, CredentialKeys()));
+    if (step) FatalMessages::RunOrReload([&] { (this->*step)(params); });
+  });
+}
+
+void SmartFoxManager::Serve(RequestHandler& handler) {
+  handler.Initialize();
+  handler.SendRequest.Subscribe(this, [this, name = handler.Name()](const SFSObject& request) {
+    smartFox.SendExtensionRequest(name, request);
+  });
+  AddRequestHandler(handler.Name(), [&handler](const SFSObject& response) { handler.GetRespond(response); });
+}
+
+void SmartFoxManager::OnConnection(const Params& params) {
+  if (!params["success"].toBool()) {
+    Log::Error("connection error!");
+    return FatalMessages::ShowConnectionError();
+  }
+  Connected.Raise();
+  if (LocalData::LoadUser(Shared<User>())) {
+    LoginToGameZone();
+  } else {
+    LoginToSignupZone();
+  }
+}
+
+void SmartFoxManager::OnConnectionLost(const Params& params) {
+  if (params["reason"].toString() != "manual") FatalMessages::ShowConnectionError();
+}
+
+void SmartFoxManager::OnLogin(const Params& params) { Log::Info("Joined " + params["zone"].toString()); }
+
+void SmartFoxManager::OnLogout(const Params&) {
+  LocalData::LoadUser(Shared<User>());
+  LoginToGameZone();
+}
+
+void SmartFoxManager::OnLoginError(const Params&) {
+  if (hasTriedSignup) return FatalMessages::ShowConnectionError();
+  LocalData::Clear();
+  LoginToSignupZone();
+}
+
+void SmartFoxManager::OnExtensionResponse(const Params& params) {
+  const QString name = params["cmd"].toString();
+  const auto response = params["params"].value<SFSObject>();
+  if (const auto error = response.FindUtfString("error"); error && *error != limitExceed) {
+    Log::Error(name + " answered with the error: " + *error);
+    return FatalMessages::ShowUnexpectedError();
+  }
+  if (Log::IsEnabled())
+    Log::Info("[↓RECEIVE] " + name + ": " + response.GetUtfString("Command") + MaskedDump(response));
+  ApplyTransactions(response);
+
+  const auto& readers = Shared<Link>().requestHandlerMap;
+  if (const auto reader = readers.find(name); reader != readers.end()) {
+    reader->second(response);
+  } else {
+    Log::Warning("request handler \"" + name + "\" not found!");
+  }
+}
+
+void SmartFoxManager::OnPauseChanged(bool paused) {
+  const bool inFeatureScene = Scenes::Active() != Scenes::Find(NameOf(SceneName::Awake));
+  if (!paused && inFeatureScene && !TutorialSwitch::Enabled() && !smartFox.IsConnected())
+    FatalMessages::ShowConnectionError();
+}
+
+void SmartFoxManager::LoginToSignupZone() {
+  hasTriedSignup = true;
+  smartFox.Login(Device::UniqueId(), {}, signupZone);
+}
+
+void SmartFoxManager::LoginToGameZone() {
+  SFSObject params;
+  params.PutUtfString("client_version", Device::Version());
+  params.PutUtfString("client_store", NameOf(BuildSetting::Instance().selectedStoreList));
+  smartFox.Login(Shared<User>().username, Shared<User>().password, gameZone, params);
+}
+
+void SmartFoxManager::SignupReceived(const SFSObject& push) {
+  if (push.GetUtfString("error") == limitExceed) {
+    FatalMessages::ShowRestrictedAccount(
+        [token = push.GetUtfString("access_token")] { Statics::OpenSupportPage(token); });
+  } else if (push.GetUtfString("warning") == tooManyAccounts) {
+    Log::Info("too many accounts HandleWarnings");
+    FatalMessages::ShowTooManyAccounts(Bind([this, push] { SaveUserDataAndLogout(push); }));
+  } else {
+    Log::Info("HandleWarnings");
+    SaveUserDataAndLogout(push);
+  }
+}
+
+void SmartFoxManager::SaveUserDataAndLogout(const SFSObject& push) {
+  Preferences::SetInt(TooManyAccountsWarningKey, 1);
+  LocalData::SaveUser(Require(push.FindSFSObject("user"), "the new account"));
+  smartFox.Logout();
+}

@@ -1,0 +1,14 @@
+#include "app/startup/GameInitializer.h"
+
+#include "app/analytics/AnalyticManager.h"
+#include "app/config/BuildSetting.h"
+#include "app/notifications/NotificationManager.h"
+#include "dice/rules/DeCryptorManager.h"
+#include "foundation/utility/Statics.h"
+
+void GameInitializer::OnCreated() {
+  DeCryptorManager::SetKey(BuildSetting::Instance().dieKey);
+  Statics::SetSupportPageAddress(BuildSetting::Instance().supportUrl);
+  AnalyticManager::Initialize();
+  NotificationManager::Initialize();
+}

@@ -1,0 +1,55 @@
+#include "app/startup/LoginPayload.h"
+
+#include "app/collections/CollectionManager.h"
+#include "app/content/LiveopsAssetManager.h"
+#include "app/content/RemoteAssetManager.h"
+#include "app/games/Game.h"
+#include "app/levels/LevelManager.h"
+#include "app/player/User.h"
+#include "app/resources/ResourceManager.h"
+#include "dicegrid/model/DiceGridGame.h"
+#include "foundation/time/NetworkTime.h"
+#include "normalgame/model/CheckPoint.h"
+#include "normalgame/model/NormalGame.h"
+#include "progression/chests/Chest.h"
+#include "progression/pending/PendingReward.h"
+#include "realtime/model/RealtimeGame.h"
+#include "shop/offers/OfferManager.h"
+#include "shop/purchases/IAPManager.h"
+#include "tournament/model/TournamentManager.h"
+
+namespace {
+
+// Each may look into those before it: the games, for one, register themselves with their tournaments.
+void InitializeManagers(const SFSObject& commonData, const SFSObject& userData) {
+  CollectionManager::Initialize(commonData);
+  ResourceManager::Initialize(commonData);
+  GameDataManager::Initialize(commonData);
+  OfferManager::Initialize(userData);
+  LevelManager::Initialize(commonData);
+  CheckPointManager::Initialize(commonData);
+  TournamentManager::Initialize(commonData);
+  RealtimeGameManager::Initialize(commonData);
+  NormalGameManager::Initialize(commonData);
+  DiceGridGameManager::Initialize(commonData);
+  ChestManager::Initialize(commonData);
+  PendingRewardsManager::Initialize(commonData, userData);
+}
+
+}  // namespace
+
+void ApplyLoginPayload(const SFSObject& payload, const std::vector<ShopItemDataPtr>& shopItems,
+                       QuvestoShopManager& quvestoShopManager) {
+  const SFSObject commonData = Require(payload.FindSFSObject("common_data"), "the login's common_data");
+  const SFSObject userData = Require(payload.FindSFSObject("user_data"), "the login's user_data");
+  const SFSObject user = Require(payload.FindSFSObject("user"), "the login's user");
+
+  NetworkTime::UpdateTime(Require(payload.FindLong("clock"), "the login's clock"));
+  Shared<Settings>().Initialize(commonData.GetSFSArray("settings"));
+  RemoteAssetManager::AddAsset(LiveopsAssetManager::AssetKey, {});
+  Shared<IAPManager>().Initialize(shopItems);
+  quvestoShopManager.OnInitialDataReceived();
+  InitializeManagers(commonData, userData);
+  // Last, because the profile refers to collections and levels.
+  Shared<User>().LoadData(user);
+}

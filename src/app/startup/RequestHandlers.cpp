@@ -1,0 +1,21 @@
+#include "app/startup/RequestHandlers.h"
+
+#include "app/link/DevelopHandler.h"
+#include "app/player/ProfileHandler.h"
+#include "app/player/UserHandler.h"
+#include "app/webplatform/QuvestoPlatformHandler.h"
+#include "social/protocol/ChatHandler.h"
+#include "social/protocol/ConversationHandler.h"
+#include "social/protocol/PrivateMessageHandler.h"
+
+std::vector<RequestHandler*> RequestHandlers() {
+  std::vector<RequestHandler*> handlers;
+  handlers.push_back(&Shared<UserHandler>());
+  handlers.push_back(&Shared<ProfileHandler>());
+  handlers.push_back(&Shared<DevelopHandler>());
+  handlers.push_back(&Shared<QuvestoPlatformHandler>());
+  handlers.push_back(&Shared<ChatHandler>());
+  handlers.push_back(&Shared<ConversationHandler>());
+  handlers.push_back(&Shared<PrivateMessageHandler>());
+  return handlers;
+}

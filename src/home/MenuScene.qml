@@ -1,0 +1,9 @@
+import QtQuick
+import Dornel.Platform
+
+Scene {
+    objectName: "menu"
+
+    Backdrop {
+    }
+}

@@ -1,0 +1,56 @@
+#include "platform/device/Device.h"
+
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QTimeZone>
+#include <QUrl>
+
+#include "platform/crypto/Aes.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Shared.h"
+#include "platform/storage/DataFolder.h"
+
+namespace {
+
+struct Browser {
+  bool inUse = false;
+};
+
+}  // namespace
+
+QString Device::BundleId() { return DORNEL_BUNDLE_ID; }
+
+QString Device::Version() { return DORNEL_VERSION; }
+
+QString Device::UniqueId() {
+  constexpr auto fileName = "device.id";
+  if (const auto stored = DataFolder::Read(fileName)) return *stored;
+  const QByteArray id = Aes::RandomBytes(16).toHex();
+  DataFolder::Write(fileName, id);
+  return id;
+}
+
+int Device::StandardOffsetMinutes() {
+  const QDateTime now = QDateTime::fromMSecsSinceEpoch(ToUnixMillis(Clock::DeviceNow()));
+  return QTimeZone::systemTimeZone().standardTimeOffset(now) / 60;
+}
+
+void Device::UseBrowser() { Shared<Browser>().inUse = true; }
+
+void Device::OpenUrl(const QString& url) {
+  // Addresses come from servers and pages, and the desktop would as readily start a local file.
+  const QUrl address(url);
+  if (address.scheme() != "http" && address.scheme() != "https") {
+    Log::Warning("Refused to open an address that is no web page");
+    return;
+  }
+  if (Shared<Browser>().inUse && !QDesktopServices::openUrl(address))
+    Log::Warning("No browser opened the page");
+  UrlOpened.Raise(url);
+}
+
+void Device::Vibrate(int milliseconds) {
+  Log::Info(QString("[Device] vibrates for %1 ms").arg(milliseconds));
+  Vibrated.Raise(milliseconds);
+}
