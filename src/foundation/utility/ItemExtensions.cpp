@@ -9,11 +9,6 @@ Tweener TweenShortcuts::Fade(const Owner* owner, QQuickItem* item, double endAlp
   return item ? Tweens::Fade(owner, item, endAlpha, seconds) : Tweener();
 }
 
-double ImageExtensions::GetAlpha(const QQuickItem* image) {
-  const auto color = image->property("color").value<QColor>();
-  return color.isValid() ? color.alphaF() : image->opacity();
-}
-
 void ImageExtensions::SetAlpha(QQuickItem* image, double alpha) {
   auto color = image->property("color").value<QColor>();
   if (!color.isValid()) return image->setOpacity(alpha);

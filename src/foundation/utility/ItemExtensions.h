@@ -13,8 +13,7 @@ Tweener Fade(const Owner* owner, QQuickItem* item, double endAlpha, double secon
 
 namespace ImageExtensions {
 
-// The alpha of the item's colour; the opacity of a picture, which has no colour.
-double GetAlpha(const QQuickItem* image);
+// Sets the alpha of the item's colour; the opacity of a picture, which has no colour.
 void SetAlpha(QQuickItem* image, double alpha);
 
 }  // namespace ImageExtensions

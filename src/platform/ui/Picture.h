@@ -28,10 +28,12 @@ class Picture : public Drawn {
 
   static QUrl ArtUrl(const QString& art);
 
- private:
+ protected:
   void Paint(QPainter& painter) override;
   QRectF PaintedRect() override;
   QString SharingKey() const override;
+
+ private:
   QString Path() const;
   void CheckFile() const;
 };
