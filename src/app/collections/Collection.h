@@ -1,7 +1,5 @@
 #pragma once
 
-#include <compare>
-
 #include "app/collections/CollectionType.h"
 #include "app/resources/Resource.h"
 

@@ -11,6 +11,10 @@ DialogManagerLogic {
 
     readonly property string templateNames: `
         MessageDialog
+        RewardDialog
+        PhoneAccountDialog
+        EnterPhoneDialog
+        TypeVerificationCodeDialog
     `
 
     Layered {

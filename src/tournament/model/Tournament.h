@@ -1,7 +1,5 @@
 #pragma once
 
-#include <compare>
-
 #include "app/games/IGame.h"
 #include "foundation/time/CountDownTimer.h"
 #include "tournament/model/TournamentReward.h"
