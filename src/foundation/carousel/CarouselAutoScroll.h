@@ -11,8 +11,9 @@ class CarouselAutoScroll : public Component {
   enum class Direction { Left, Right };
   Q_ENUM(Direction)
 
-  REF(Carousel, carousel)
-  REF(CarouselInput, carouselInput)
+  // Both are needed, but Qt 6.4 cannot set `advance.delay` on an object with required properties.
+  OPTIONAL_REF(Carousel, carousel)
+  OPTIONAL_REF(CarouselInput, carouselInput)
   VALUE(bool, autoScroll, true)
   VALUE(double, delay, 3)
   VALUE(Direction, direction, Direction::Right)

@@ -10,8 +10,8 @@ class MenuManagerAnimation : public Component {
   QML_ELEMENT
 
  public:
-  // As wide as one page.
-  REF(QQuickItem, canvasRect)
+  // As wide as one page. Needed, but Qt 6.4 cannot set `animation.…` on an object with required properties.
+  OPTIONAL_REF(QQuickItem, canvasRect)
   VALUE(bool, movePages, true)
   VALUE(double, moveDuration, 0.25)
   VALUE(QEasingCurve, moveEase, QEasingCurve::OutCubic)
