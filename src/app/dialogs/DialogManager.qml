@@ -15,6 +15,10 @@ DialogManagerLogic {
         PhoneAccountDialog
         EnterPhoneDialog
         TypeVerificationCodeDialog
+        GameRulesDialog
+        PowerupInfoDialog
+        PowerupWithoutUntumbikInfoDialog
+        UntumbikDialogView
     `
 
     Layered {

@@ -4,15 +4,19 @@
 #include "app/player/ProfileHandler.h"
 #include "app/player/UserHandler.h"
 #include "app/webplatform/QuvestoPlatformHandler.h"
+#include "dice/progression/HotDiceProgressionHandler.h"
 #include "social/protocol/ChatHandler.h"
 #include "social/protocol/ConversationHandler.h"
 #include "social/protocol/PrivateMessageHandler.h"
+#include "tournament/TournamentHandler.h"
 
 std::vector<RequestHandler*> RequestHandlers() {
   std::vector<RequestHandler*> handlers;
   handlers.push_back(&Shared<UserHandler>());
   handlers.push_back(&Shared<ProfileHandler>());
   handlers.push_back(&Shared<DevelopHandler>());
+  handlers.push_back(&Shared<HotDiceProgressionHandler>());
+  handlers.push_back(&Shared<TournamentHandler>());
   handlers.push_back(&Shared<QuvestoPlatformHandler>());
   handlers.push_back(&Shared<ChatHandler>());
   handlers.push_back(&Shared<ConversationHandler>());

@@ -1,0 +1,24 @@
+#include "dice/progression/HotDiceProgressController.h"
+
+#include "app/analytics/AnalyticManager.h"
+#include "dice/progression/HotDiceProgressionHandler.h"
+
+void HotDiceProgressController::OnHotDiced() {
+  const auto& data = Shared<UserHotDiceProgressionData>();
+  if (!data.Value()) return;
+  hotDiceSliderController->Initialize(data);
+  resourceItem->Initialize(data.Value()->Reward(), false);
+}
+
+void HotDiceProgressController::SendAnalyticsDesignEvents(const UserHotDiceProgressionPtr& progression) {
+  const int current = progression->current;
+  const int goal = progression->goal;
+  if (2 * current == goal || 2 * current == goal + 1) {
+    AnalyticManager::DesignEvent({"HotDiceProgression", "Half"});
+  } else if (goal == progressionOldValue + 1) {
+    AnalyticManager::DesignEvent({"HotDiceProgression", "Complete"});
+  }
+  progressionOldValue = current;
+}
+
+void HotDiceProgressController::ClaimRewards() { Shared<HotDiceProgressionHandler>().ClaimRewards(); }

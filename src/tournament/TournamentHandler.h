@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/link/RequestHandler.h"
+#include "app/player/LeaderboardUser.h"
+#include "tournament/model/TournamentManager.h"
+
+// Fetches leaderboards and free plays, and claims a finished tournament's prize.
+class TournamentHandler : public RequestHandler {
+ public:
+  QString Name() const override { return "Tournament"; }
+  void Initialize() override;
+
+  void GetLeaderBoard(int tournamentId) { Ask("LeaderBoard", tournamentId); }
+  void GetReward(int tournamentId) { Ask("GetReward", tournamentId); }
+  void GetTournamentFreePlays();
+  void GetTournamentFreePlayed(int tournamentId) { Ask("GetTournamentFreePlayed", tournamentId); }
+
+  // The rows, whether a game can be resumed, and whether a prize waits.
+  Event<std::vector<LeaderboardUser>, bool, bool> OnLeaderboardReceived;
+  Event<> RewardReceive;
+  Event<std::vector<UserTournamentFreePlay>> TournamentFreePlaysReceive;
+  Event<UserTournamentFreePlay> TournamentFreePlayedReceive;
+
+ private:
+  void Ask(const QString& command, int tournamentId);
+  void ReadLeaderboard(const SFSObject& response);
+  void ReadFreePlays(const SFSObject& response);
+  void ReadFreePlayed(const SFSObject& response);
+};
