@@ -1,0 +1,86 @@
+#include "StageFixture.h"
+#include "app/config/BuildSetting.h"
+#include "app/routing/Router.h"
+#include "app/routing/RouterConfig.h"
+#include "platform/http/Http.h"
+#include "standin/web/WebServer.h"
+
+using standin::WebReply;
+using testing::ElementsAre;
+
+class RouterTest : public StageFixture {
+ protected:
+  RouterTest() {
+    BuildSetting::Instance().routeUrls = QStringList{web.Url("/a"), web.Url("/b")};
+    needsRealTime = [] { return Http::RequestsInFlight() > 0; };
+  }
+
+  void Serve(const QString& path, int status, const QByteArray& body) {
+    web.Route(path, [=](const standin::WebRequest&) { return WebReply{status, "application/json", body}; });
+  }
+
+  void Start(const QString& name) {
+    router.GetRouteData(
+        "android", "Myket", [=, this](const RouteData& data) { calls.append(name + data.server.host); },
+        [=, this](const QString& error) { calls.append(name + error); });
+  }
+
+  QStringList Finish() {
+    WaitUntil("the lookup ends", [&] { return !calls.isEmpty() && Http::RequestsInFlight() == 0; });
+    Run(0.5);
+    return std::exchange(calls, {});
+  }
+
+  standin::WebServer web{0, [](const QString& complaint) { ADD_FAILURE() << complaint.toStdString(); }};
+  const QByteArray good = R"({"server": {"host": "found"}, "localization": {"name": "fa &#x"}})";
+  QStringList calls;
+  Router router;
+};
+
+TEST_F(RouterTest, FailingAddressesShareThreeRetriesAndOneErrorCall) {
+  const struct {
+    int status;
+    QByteArray body;
+    size_t requests;
+    const char* error;
+  } cases[] = {{503, good, 5, "HTTP 503"},
+               {200, "<html>", 5, "the answer cannot be read"},
+               {200, "{}", 5, "the answer cannot be read"},
+               {200, R"({"server": "here"})", 5, "the answer cannot be read"},
+               {200, R"({"err": "empty_result"})", 2, "empty_result"}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.body.constData());
+    const size_t before = web.Received("/").size();
+    Serve("/", each.status, each.body);
+    Start({});
+    EXPECT_THAT(Finish(), ElementsAre(each.error));
+    EXPECT_EQ(web.Received("/").size() - before, each.requests);
+  }
+}
+
+TEST_F(RouterTest, OnlyTheFirstAnswerOfTheLatestLookupIsDelivered) {
+  Serve("/", 200, good);
+  Start("old ");
+  Start("new ");
+  EXPECT_THAT(Finish(), ElementsAre("new found"));
+
+  Serve("/a", 503, {});
+  Start({});
+  EXPECT_THAT(Finish(), ElementsAre("found"));
+  const QUrlQuery query = web.Received("/b").back().query;
+  EXPECT_EQ(query.queryItemValue("ln", QUrl::FullyDecoded), "fa &#x");
+  EXPECT_EQ(query.queryItemValue("bs"), "Myket");
+}
+
+TEST_F(RouterTest, ASavedAddressIsAskedAloneAndForgottenWhenItFails) {
+  RouterConfig::SaveRouterUrl(web.Url("/saved"));
+  Serve("/", 200, good);
+  Start({});
+  EXPECT_THAT(Finish(), ElementsAre("found"));
+  EXPECT_EQ(web.Received("/").size(), 1);
+
+  Serve("/saved", 503, {});
+  Start({});
+  EXPECT_THAT(Finish(), ElementsAre("found"));
+  EXPECT_FALSE(RouterConfig::HasSavedRouteApi());
+}

@@ -1,0 +1,294 @@
+#include "Journey.h"
+#include "app/config/BuildSetting.h"
+#include "app/link/SmartFoxManager.h"
+#include "app/player/User.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Preferences.h"
+
+using standin::StandIn;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr auto noConnection = "لطفا از اتصال دستگاه خود به اینترنت مطمئن شوید.";
+constexpr auto unexpectedError = "خطای غیر منتظره رخ داد";
+constexpr auto downloadError = "در دانلود دیتا ها مشکلی پیش آمده";
+constexpr auto reinstallWarning = "شما به حداکثر تعداد دفعات مجاز حذف و نصب رسیدید";
+constexpr auto updateUrl = "https://store.example/dornel";
+
+}  // namespace
+
+class StartUpRefusalsJourney : public Journey {
+ protected:
+  QStringList GateButtons() const {
+    QStringList shown;
+    for (const QString name : {"retry", "download", "link", "updateLog", "continue", "quit"}) {
+      if (Shows("gate/" + name)) shown.append(name);
+    }
+    return shown;
+  }
+
+  void Look(const QString& name) {
+    Run(0.5);
+    Shot("refusal-" + name);
+  }
+
+  void Mend() {
+    standIn.route.answer = goodAnswer;
+    standIn.route.down = false;
+    standIn.server.admission = {};
+    standIn.server.ClearIntercepts();
+    standIn.content.fault = standin::ContentHost::Fault::None;
+    standIn.content.hiddenKeys.clear();
+  }
+
+  QJsonObject& answer = standIn.route.answer;
+  const QJsonObject goodAnswer = answer;
+};
+
+TEST_F(StartUpRefusalsJourney, EachRouteAnswerThatStopsTheStartHasItsPanel) {
+  const QString until = QDateTime::fromMSecsSinceEpoch(ToUnixMillis(Clock::DeviceNow()), Qt::UTC)
+                            .addSecs(5430)
+                            .toString(Qt::ISODate);
+  const QString defaultMaintenance = "سرور جهت عملیات بهبود و نگه داری به طور موقت در دسترس نیست.";
+  const QString mustUpdate = "نسخه جدید بازی در دسترس است.\n برای ادامه بازی باید نسخه جدید رو نصب کنی.";
+  const struct {
+    QString name;
+    QString json;
+    QString title;
+    QString message;
+    QStringList buttons;
+    QString opens = {};
+  } cases[] = {
+      {"maintenance",
+       R"({"errorCode": 5, "maintenance": {"message": "زود برمی‌گردیم", "until": ")" + until +
+           "\"}}",
+       "خطای سرور",
+       "زود برمی‌گردیم\n مدت زمان تقریبی: 1 ساعت و 30 دقیقه",
+       {"quit"}},
+      {"maintenance-bare", R"({"errorCode": 5})", "خطای سرور", defaultMaintenance, {"quit"}},
+      {"maintenance-overdue",
+       R"({"errorCode": 5, "maintenance": {"until": "2020-01-01T00:00:00Z"}})",
+       "خطای سرور",
+       defaultMaintenance,
+       {"quit"}},
+      {"forced-update",
+       R"({"errorCode": 4, "version": {"state": 3, "newVersionUrl": "https://store.example/dornel"}})",
+       "به روزرسانی",
+       mustUpdate,
+       {"download"},
+       updateUrl},
+      {"forced-update-bare", R"({"errorCode": 4})", "به روزرسانی", mustUpdate, {"quit"}},
+      {"empty-result", R"({"err": "empty_result"})", "قطع ارتباط", noConnection, {"retry"}},
+      {"unknown-code", R"({"errorCode": 9})", "قطع ارتباط", noConnection, {"retry"}},
+      {"no-port",
+       R"({"errorCode": 0, "server": {"host": "127.0.0.1", "ports": []}})",
+       "قطع ارتباط",
+       noConnection,
+       {"retry"}},
+  };
+
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name.toStdString());
+    Quit();
+    openedUrls.clear();
+    answer = QJsonDocument::fromJson(each.json.toUtf8()).object();
+    LaunchAsReturningPlayer();
+    Wait("gate");
+    Look(each.name);
+    EXPECT_EQ(Text("gate/title"), each.title);
+    EXPECT_EQ(Text("gate/message"), each.message);
+    EXPECT_EQ(GateButtons(), each.buttons);
+
+    Tap("gate/" + each.buttons.first());
+    EXPECT_EQ(quitRequested, each.buttons.first() == "quit");
+    EXPECT_EQ(openedUrls.join(' '), each.opens);
+  }
+  EXPECT_TRUE(standIn.server.logins.empty());
+}
+
+TEST_F(StartUpRefusalsJourney, AnOptionalUpdateComesBeforeAnAnnouncementThatShowsOnce) {
+  answer["version"] =
+      QJsonObject{{"state", 2},
+                  {"newVersionUrl", updateUrl},
+                  {"updateLog", "• تاس‌های تازه\n• مسابقه‌های بیشتر"}};
+  answer["announcement"] = QJsonObject{{"id", 7},
+                                       {"title", "جشن یلدا"},
+                                       {"message", "امشب جایزه‌ها دو برابر است!"},
+                                       {"url", "https://news.example/7"}};
+  LaunchAsReturningPlayer();
+  Expect("gate/title", "به روز رسانی");
+  Look("optional-update");
+  EXPECT_THAT(GateButtons(), ElementsAre("download", "updateLog", "continue"));
+  Tap("download");
+  Tap("updateLog");
+  Expect("moreInfo/message", "تاس‌های تازه");
+  Look("update-log");
+  Tap("moreInfo/close");
+  Tap("continue");
+
+  Expect("gate/title", "جشن یلدا");
+  Look("announcement");
+  EXPECT_THAT(GateButtons(), ElementsAre("link", "continue"));
+  Tap("link");
+  EXPECT_THAT(openedUrls, ElementsAre(updateUrl, "https://news.example/7"));
+  EXPECT_TRUE(standIn.server.logins.empty());
+  Tap("continue");
+  WaitForScene(SceneName::Menu);
+
+  Restart();
+  Tap("gate/continue");
+  WaitForScene(SceneName::Menu);
+}
+
+TEST_F(StartUpRefusalsJourney, ARetryAfterTheRouteWasDownNamesTheBuildsStore) {
+  standIn.route.down = true;
+  LaunchAsReturningPlayer();
+  Expect("gate/message", noConnection);
+  EXPECT_EQ(standIn.web.Received("/route/").back().query.queryItemValue("bs"), "Cafe-Bazaar");
+
+  Mend();
+  // The build's own content address stays in force when the answer names none.
+  BuildSetting::Instance().contentUrl = standIn.content.url;
+  answer.remove("localization");
+  Tap("retry");
+  WaitForScene(SceneName::Menu);
+  EXPECT_EQ(standIn.web.Received("/route/").back().query.queryItemValue("bs"), "CafeBazaar");
+}
+
+TEST_F(StartUpRefusalsJourney, ARestrictedOrBannedPlayerCanAskSupportOrLeave) {
+  for (const bool banned : {false, true}) {
+    Quit();
+    openedUrls.clear();
+    standIn.server.admission.restricted = !banned;
+    standIn.server.admission.banned = banned;
+    LaunchAsReturningPlayer();
+    Expect("MessageDialog/message", banned ? "مسدود شده است" : "محدود شده است");
+    Look(banned ? "banned" : "restricted");
+
+    Answer("پشتیبانی");
+    WaitUntil("the support page opens", [&] { return !openedUrls.isEmpty(); });
+    EXPECT_THAT(openedUrls.first().toStdString(), testing::MatchesRegex(".*/support/.+"));
+    Answer("خروج");
+    EXPECT_TRUE(quitRequested);
+    EXPECT_EQ(Shared<User>().profile, nullptr);
+  }
+}
+
+TEST_F(StartUpRefusalsJourney, TheReinstallWarningHoldsTheStartOnceAndNoOtherWarningDoes) {
+  standIn.server.admission.signupWarning = standIn.server.admission.loginWarning = "too many accounts";
+  const auto acknowledge = [&] {
+    Expect("MessageDialog/message", reinstallWarning);
+    Run(1);
+    EXPECT_EQ(Shared<User>().profile, nullptr);
+    Answer("باشه");
+    WaitForScene(SceneName::Menu);
+  };
+  const auto startUnacknowledged = [&] {
+    Preferences::DeleteKey(SmartFoxManager::TooManyAccountsWarningKey);
+    Restart();
+  };
+  LaunchAsReturningPlayer();
+  acknowledge();
+
+  startUnacknowledged();
+  acknowledge();
+  Restart();
+  WaitForScene(SceneName::Menu);
+
+  standIn.server.admission.loginWarning = "something new";
+  startUnacknowledged();
+  WaitForScene(SceneName::Menu);
+}
+
+TEST_F(StartUpRefusalsJourney, ARefusedAccountSignsUpAnew) {
+  StartAtMenu();
+  player.password = "changed on the server";
+  standIn.server.logins.clear();
+  Restart();
+  WaitForScene(SceneName::Menu);
+  ASSERT_EQ(standIn.server.logins.size(), 3);
+  EXPECT_EQ(standIn.server.logins[1].zone, "SignupZone");
+  EXPECT_TRUE(LocalData::Map().ContainsKey("agreement"));
+}
+
+TEST_F(StartUpRefusalsJourney, AnAccountThatCannotBeReadIsNotReplaced) {
+  StartAtMenu();
+  DataFolder::Remove("sealing.key");
+  standIn.server.logins.clear();
+  const ExpectedError error("key of the sealed account");
+  Restart();
+  Expect("MessageDialog/message", unexpectedError);
+  EXPECT_TRUE(standIn.server.logins.empty());
+}
+
+namespace {
+
+struct Breakdown {
+  const char* name;
+  std::function<void(StandIn&)> cause;
+  const char* message;
+  const char* caughtError = nullptr;
+};
+
+void PrintTo(const Breakdown& breakdown, std::ostream* out) { *out << breakdown.name; }
+
+auto Refuse(const char* zone) {
+  return [=](StandIn& standIn) { standIn.server.admission.refusedZones = QStringList{zone}; };
+}
+
+auto Spoil(std::function<void(SFSObject&)> change) {
+  return [=](StandIn& standIn) { standIn.server.Alter("InitialData", {}, change); };
+}
+
+auto Content(standin::ContentHost::Fault fault) {
+  return [=](StandIn& standIn) { standIn.content.fault = fault; };
+}
+
+using enum standin::ContentHost::Fault;
+
+const Breakdown breakdowns[] = {
+    {"ServerDown",
+     [](StandIn& standIn) {
+       standIn.route.answer["server"] = QJsonObject{{"host", "127.0.0.1"}, {"ports", QJsonArray{1}}};
+     },
+     noConnection},
+    {"SignUpRefused", Refuse("SignupZone"), noConnection},
+    {"EveryLoginRefused", Refuse("GameZone"), noConnection},
+    {"PayloadIsAnError", Spoil([](SFSObject& payload) { payload.PutUtfString("error", "database"); }),
+     unexpectedError},
+    {"PayloadLacksTheUser", Spoil([](SFSObject& payload) { payload.RemoveElement("user"); }), unexpectedError,
+     "user is missing"},
+    {"PayloadOfWrongType", Spoil([](SFSObject& payload) { payload.PutInt("common_data", 1); }),
+     unexpectedError, "common_data"},
+    {"CatalogueDown", Content(CatalogueDown), downloadError},
+    {"FilesDown", Content(FilesDown), downloadError},
+    {"FilesCorrupt", Content(FilesCorrupt), downloadError},
+    {"NoPictureContainer",
+     [](StandIn& standIn) { standIn.content.hiddenKeys = QStringList{"asset_container"}; }, downloadError},
+};
+
+}  // namespace
+
+class StartUpRefusalsJourneyBreakdown : public StartUpRefusalsJourney,
+                                        public testing::WithParamInterface<Breakdown> {};
+
+TEST_P(StartUpRefusalsJourneyBreakdown, EndsInOneMessageWhoseButtonStartsAgain) {
+  std::optional<ExpectedError> error;
+  if (GetParam().caughtError) error.emplace(GetParam().caughtError);
+  GetParam().cause(standIn);
+  LaunchAsReturningPlayer();
+  Expect("MessageDialog/message", GetParam().message);
+  Run(2);
+  EXPECT_EQ(Screen::Active("MessageDialog").size(), 1);
+  EXPECT_LE(standIn.server.logins.size(), 2);
+  EXPECT_EQ(Scenes::Find("Menu"), nullptr);
+
+  Mend();
+  Tap("MessageDialog/green");
+  WaitForScene(SceneName::Menu);
+  EXPECT_FALSE(Shows("MessageDialog"));
+}
+
+INSTANTIATE_TEST_SUITE_P(All, StartUpRefusalsJourneyBreakdown, testing::ValuesIn(breakdowns),
+                         testing::PrintToStringParamName());
