@@ -49,13 +49,3 @@ void CupController::ActivateHint(bool isOn, double delay) {
   if (!isOn) return hotDiceObject->setVisible(false);
   hintTween = Tweens::DelayedCall(this, delay, [this] { hotDiceObject->setVisible(true); }).Unscaled();
 }
-
-void CupController::ActivateHotDiceParticle(bool isOn) {
-  for (Burst* particles : hotDiceParticles) {
-    if (isOn) {
-      particles->Play();
-    } else {
-      particles->Stop();
-    }
-  }
-}

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "dice/board/DiceItem.h"
-#include "platform/ui/Burst.h"
 
 // The cup that holds the dice before a roll, and shakes them.
 class CupController : public Component {
@@ -16,7 +15,7 @@ class CupController : public Component {
   REF(QQuickItem, blockObject)
   // The glow that invites a roll.
   REF(QQuickItem, hotDiceObject)
-  REFS(Burst, hotDiceParticles)
+  REF(QQuickItem, hotDiceParticle)
   // The built-in skin shows until one is set.
   STATE(QUrl, texture, {})
 
@@ -35,7 +34,7 @@ class CupController : public Component {
 
   void SetCover(const QUrl& cover) { texture = cover; }
   void ActivateHint(bool isOn, double delay = 0);
-  void ActivateHotDiceParticle(bool isOn);
+  void ActivateHotDiceParticle(bool isOn) { hotDiceParticle->setVisible(isOn); }
 
   Event<> Clicked;
   Event<> DisabledClicked;

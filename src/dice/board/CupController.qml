@@ -15,7 +15,7 @@ CupControllerLogic {
     diceHolder: diceHolder
     height: 320
     hotDiceObject: glow
-    hotDiceParticles: [flames, embers]
+    hotDiceParticle: fire
     width: 260
 
     Behavior on raised  {
@@ -58,17 +58,6 @@ CupControllerLogic {
             width: 560
         }
     }
-    Burst {
-        id: flames
-        art: "icons/flame"
-        count: 12
-        fall: -220
-        loops: true
-        particleSize: 96
-        spread: 70
-        x: root.width / 2
-        y: 40
-    }
     BareButton {
         id: button
         anchors.fill: parent
@@ -108,27 +97,66 @@ CupControllerLogic {
                     source: root.texture
                     tint: Qt.alpha(Theme.darkWalnut, 0.5)
                 }
-                Label {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    fontSize: Theme.titleText
-                    objectName: "cupCaption"
-                    text: "بریز!"
-                    visible: animator.vibrate
-                    weight: Font.Black
-                    y: 188
+                Item {
+                    id: fire
+                    visible: false
+                    x: body.width / 2
+                    y: 52
+
+                    Repeater {
+                        model: [-56, 56, 0]
+
+                        Picture {
+                            required property int modelData
+
+                            art: "icons/flame"
+                            height: width
+                            rotation: modelData / 4
+                            transformOrigin: Item.Bottom
+                            width: modelData === 0 ? 170 : 112
+                            x: modelData - width / 2
+                            y: (modelData === 0 ? 8 : 2) - height
+
+                            Pulse on scale  {
+                                peak: 1.16
+                                period: 420 + modelData
+                                running: fire.visible
+                            }
+                        }
+                    }
+                    Burst {
+                        fall: -280
+                        loops: true
+                        particleSize: 44
+                        playsOnEnable: true
+                        seconds: 1.1
+                        spread: 120
+                        y: -90
+                    }
                 }
             }
         }
-    }
-    Burst {
-        id: embers
-        fall: -260
-        loops: true
-        particleSize: 44
-        seconds: 1.1
-        spread: 150
-        x: root.width / 2
-        y: 30
+        Plate {
+            anchors.horizontalCenter: parent.horizontalCenter
+            color: Theme.green
+            gloss: true
+            height: 78
+            lip: 7
+            rim: 4
+            rimColor: Theme.saffron
+            shadow: 6
+            visible: animator.vibrate
+            width: 190
+            y: root.height - 78
+
+            Label {
+                anchors.fill: parent
+                anchors.bottomMargin: 12
+                objectName: "cupCaption"
+                text: "بریز!"
+                weight: Font.Black
+            }
+        }
     }
     SequentialAnimation {
         loops: Animation.Infinite

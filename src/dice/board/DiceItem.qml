@@ -54,7 +54,14 @@ DiceItemLogic {
     }
     DieHalo {
         id: hint
-        color: Theme.lightGold
+        color: Theme.saffron
+
+        Picture {
+            anchors.centerIn: parent
+            art: "effects/glow"
+            height: 380
+            width: 380
+        }
     }
     BareButton {
         id: button

@@ -5,9 +5,9 @@ import Dornel.Platform
 Rectangle {
     id: root
     anchors.fill: parent
-    anchors.margins: -7
+    anchors.margins: -9
     antialiasing: true
-    border.color: Qt.alpha(color, 0.4)
+    border.color: Qt.lighter(color, 1.4)
     border.width: 3
     radius: 36
     visible: false

@@ -9,8 +9,6 @@ void SkinLoader::Load(const CollectionSetPtr& cover, const Wear& wear) {
   if (const auto standard = assetManager ? assetManager->GetDefaultCollection(type) : nullptr)
     wear(*standard);
   if (!cover) return;
-
-  const QString prefix = type == CollectionType::dice ? "dice_cover_" : "cup_cover_";
-  RemoteAssetManager::LoadAsset<CollectionAsset>(this, prefix + cover->assetId,
+  RemoteAssetManager::LoadAsset<CollectionAsset>(this, cover->RemoteAssetKey(),
                                                  [wear](const auto& asset) { wear(*asset); });
 }

@@ -31,14 +31,6 @@ Item {
             art: "board/lamplight"
             fill: Picture.Stretch
         }
-        Picture {
-            anchors.horizontalCenter: parent.horizontalCenter
-            art: "board/medallion"
-            height: width
-            opacity: 0.16
-            width: Math.min(640, felt.height - 260)
-            y: 115 + (felt.height - height) / 2
-        }
         Rectangle {
             height: 30
             width: felt.width

@@ -1,7 +1,15 @@
 #include "dice/progression/HotDiceProgressController.h"
 
 #include "app/analytics/AnalyticManager.h"
+#include "dice/BaseGamePlayManager.h"
 #include "dice/progression/HotDiceProgressionHandler.h"
+
+void HotDiceProgressController::Initialize(BaseGamePlayManager* gameplayManager) {
+  Shared<HotDiceProgressionHandler>().GetUserHotDiceProgress();
+  gameplayManager->diceBoardController->OnHotDice.Resubscribe(this, &HotDiceProgressController::OnHotDiced);
+  Shared<UserHotDiceProgressionData>().OnValueChanged.Resubscribe(
+      this, &HotDiceProgressController::SendAnalyticsDesignEvents);
+}
 
 void HotDiceProgressController::OnHotDiced() {
   const auto& data = Shared<UserHotDiceProgressionData>();
