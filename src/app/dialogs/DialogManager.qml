@@ -19,6 +19,8 @@ DialogManagerLogic {
         PowerupInfoDialog
         PowerupWithoutUntumbikInfoDialog
         UntumbikDialogView
+        GameOptionsDialog
+        GameOptionsDialogWithCheckpoints
     `
 
     Layered {

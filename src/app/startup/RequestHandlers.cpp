@@ -5,6 +5,7 @@
 #include "app/player/UserHandler.h"
 #include "app/webplatform/QuvestoPlatformHandler.h"
 #include "dice/progression/HotDiceProgressionHandler.h"
+#include "normalgame/play/NormalGameHandler.h"
 #include "social/protocol/ChatHandler.h"
 #include "social/protocol/ConversationHandler.h"
 #include "social/protocol/PrivateMessageHandler.h"
@@ -14,6 +15,7 @@ std::vector<RequestHandler*> RequestHandlers() {
   std::vector<RequestHandler*> handlers;
   handlers.push_back(&Shared<UserHandler>());
   handlers.push_back(&Shared<ProfileHandler>());
+  handlers.push_back(&Shared<NormalGameHandler>());
   handlers.push_back(&Shared<DevelopHandler>());
   handlers.push_back(&Shared<HotDiceProgressionHandler>());
   handlers.push_back(&Shared<TournamentHandler>());

@@ -28,6 +28,10 @@ void Analytics::SendResource(Flow flow, const QString& currency, qint64 amount, 
         itemId});
 }
 
+void Analytics::SendProgressionStart(const QStringList& parts) {
+  Send({"progression", "Start", parts.join(':')});
+}
+
 void Analytics::SendProgressionComplete(const QStringList& parts) {
   Send({"progression", "Complete", parts.join(':')});
 }

@@ -23,6 +23,7 @@ void Initialize(const Keys& keys);
 void SendDesign(const QString& name, std::optional<double> value);
 void SendResource(Flow flow, const QString& currency, qint64 amount, const QString& itemType,
                   const QString& itemId);
+void SendProgressionStart(const QStringList& parts);
 void SendProgressionComplete(const QStringList& parts);
 void SendBusiness(const QString& currency, qint64 amount, const QString& itemType, const QString& itemId,
                   const QString& cartType);

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "app/games/Game.h"
+#include "dice/BaseGamePlayManager.h"
+#include "dice/protocol/GameHandler.h"
+#include "dice/protocol/IPlayer.h"
+
+// The seat of the player who holds the device, in any mode. Every tap on the board becomes one animation and
+// one request, and no tap counts until its reply has come. A mode adds its bank and its bookkeeping.
+class LocalSeat : public IPlayer, public Owner {
+ public:
+  void Dispose() override { DropAll(); }
+
+  bool RequestAnswered() const { return requestAnswered; }
+  // Switches on exactly the controls that the turn allows now.
+  virtual void CheckButtons();
+  virtual void DisableButtons();
+
+ protected:
+  enum class Move { FirstRoll, Roll, HotDiceRoll, ResetRound, Untumbik, BuyExtraDice, ExtraDice };
+
+  // The power-ups that the round allows no more.
+  struct UsedPowerUps {
+    bool resetRound = false;
+    bool untumbik = false;
+    bool extraDice = false;
+  };
+
+  explicit LocalSeat(GameHandler& handler) : handler(handler) {}
+
+  void TakeBoard(BaseGamePlayManager& manager, GamePtr definition);
+  // To the board's controls and the extra die's replies. The mode's other replies call Answered or TakeDice.
+  virtual void Subscribe();
+
+  virtual UsedPowerUps Used() const = 0;
+  // Starts with IsRequestAnswered; after sending, it sets `firstRoll` and calls WaitForResponse.
+  virtual Task Bank() = 0;
+  virtual bool CanBank() const;
+  // The move is accepted and the dice still lie as they were. `price` is what a power-up was bought with.
+  virtual void OnMoveBegun(Move move, const ResourceListPtr& price) = 0;
+  virtual void OnMoveSent(Move) {}
+
+  // The gate: true when no reply is awaited, and from then on one is and every control is off.
+  bool IsRequestAnswered();
+  void Answered() { requestAnswered = true; }
+  void TakeDice(const std::vector<Dice>& dices);
+  // Brings the controls back once the reply is in.
+  void WaitForResponse() { responseWait = WaitForResponseIE(); }
+
+  void EnterExtraDiceMode(double messageDelay);
+  void LeaveExtraDiceMode();
+  // The board's own test also looks at dice that are still hidden in the cup.
+  bool IsInTumbikState() const { return !firstRoll && diceBoardController->IsTumbik(); }
+  bool CurrentRollScores() const;
+
+  Ref<DiceBoardController> diceBoardController;
+  Ref<BankButton> bankButton;
+  Ref<GameEventEffectManager> effectManager;
+  Ref<HotDiceBonusController> hotDiceBonusController;
+  GamePtr game;
+  bool requestAnswered = true;
+  // The dice in the cup already carry the values of the next roll.
+  bool firstRoll = true;
+  // An untumbik was the latest move, so the round can be banked as it stands.
+  bool unTumbikedNow = false;
+
+ private:
+  void RollClicked();
+  Task FirstRoll();
+  Task Roll();
+  Task HotDiceRoll();
+  Task OnResetRoundClicked(ResourceListPtr price);
+  Task OnUntumbikClicked(ResourceListPtr price);
+  void OnExtraDiceClicked(const ResourceListPtr& price);
+  Task OnExtraDicePicked(DiceItem* diceItem);
+  void OnExtraDiceTransactionReceive(bool paid);
+  void OnExtraDiceReceive(const Dice& dice);
+
+  bool Begin(Move move, const ResourceListPtr& price = nullptr);
+  void Sent(Move move);
+  Task WaitForResponseIE();
+
+  GameHandler& handler;
+  Task responseWait;
+};

@@ -1,0 +1,15 @@
+import QtQuick
+import Dornel.NormalGame
+
+GameOptionsDialogLogic {
+    animator: frame.animator
+    backToMenuButton: frame.backToMenuButton
+    closeButton: frame.closeButton
+    objectName: "GameOptionsDialog"
+    playAgainButton: frame.playAgainButton
+    priceButton: frame.priceButton
+
+    ExitMenuFrame {
+        id: frame
+    }
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "dice/seat/SoloSeat.h"
+#include "normalgame/play/NormalGameHandler.h"
+
+// The player's seat in a normal game: it keeps each round's score and marks in the round's cell.
+class NormalPlayer : public SoloSeat {
+ public:
+  explicit NormalPlayer(NormalGameHandler& handler) : SoloSeat(handler), normalGameHandler(handler) {}
+
+  void Initialize(BaseGamePlayManager& gameplayManager, User& player, const UserGame& userGame,
+                  GamePtr gameData);
+
+ private:
+  void Subscribe() override;
+  void LoadState(const UserGame& userGame);
+
+  UsedPowerUps Used() const override;
+  void OnMoveBegun(Move move, const ResourceListPtr& price) override;
+  void RollSetScoreChanged(int oldScore, int newScore, int hotDiceBonus) override;
+  void OfferLadderUntumbik() override;
+  void HandleUntumbikClick();
+  Task Bank() override;
+  void BankReceive(int score, int totalScore);
+
+  RoundItem& CurrentRound() const { return Require(playerScoreBoard->CurrentRound(), "the current round"); }
+
+  NormalGameHandler& normalGameHandler;
+  Ref<PlayerScorePanel> playerScoreBoard;
+};
