@@ -41,6 +41,8 @@ QJsonObject StandIn::ClientSettings() const {
           {"server", gameServer},
           {"termsUrl", web.Url("/pages/terms.html")},
           {"supportUrl", web.Url("/support/")},
+          {"telegramUrl", web.Url("/pages/channel.html?telegram")},
+          {"instagramUrl", web.Url("/pages/channel.html?instagram")},
           {"platformPageUrl", web.Url("/platform")},
           {"platformApiUrl", web.Url("/platform")}};
 }

@@ -1,6 +1,7 @@
 #include "Journey.h"
 
 #include "app/localdata/TutorialSwitch.h"
+#include "app/webplatform/banner/QuvestoTutorial.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/device/Device.h"
@@ -24,7 +25,7 @@ void Journey::StartAtMenu() {
 }
 
 void Journey::LaunchAsReturningPlayer() {
-  LocalData::Map().PutNull("agreement").PutNull(TutorialSwitch::KEY);
+  LocalData::Map().PutNull("agreement").PutNull(TutorialSwitch::KEY).PutNull(QuvestoTutorial::seenKey);
   Launch();
 }
 

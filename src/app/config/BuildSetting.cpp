@@ -147,6 +147,8 @@ BuildSetting BuildSetting::FromJson(const QJsonObject& overrides) {
   settings.contentUrl = json["contentUrl"].OptionalAddress();
   settings.termsUrl = json["termsUrl"].Address();
   settings.supportUrl = json["supportUrl"].Address();
+  settings.telegramUrl = json["telegramUrl"].Address();
+  settings.instagramUrl = json["instagramUrl"].Address();
   settings.platformPageUrl = json["platformPageUrl"].Address();
   settings.platformApiUrl = json["platformApiUrl"].Address();
   settings.developmentPlatformPageUrl = json["developmentPlatformPageUrl"].OptionalAddress();

@@ -49,6 +49,8 @@ struct BuildSetting {
   QString contentUrl;
   QString termsUrl;
   QString supportUrl;
+  QString telegramUrl;
+  QString instagramUrl;
   QString platformPageUrl;
   QString platformApiUrl;
   QString developmentPlatformPageUrl;

@@ -10,6 +10,8 @@ DialogManagerLogic {
     rayCaster: rayCaster
 
     readonly property string templateNames: `
+        ChangeProfileDialog
+        DeleteChatDialog
         MessageDialog
         RewardDialog
         PhoneAccountDialog
@@ -21,6 +23,10 @@ DialogManagerLogic {
         UntumbikDialogView
         GameOptionsDialog
         GameOptionsDialogWithCheckpoints
+        ProfileDialogController
+        QuvestoTutorial
+        RealtimeChatDialog
+        SocialDiceGiftDialog
     `
 
     Layered {

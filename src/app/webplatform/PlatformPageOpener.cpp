@@ -23,6 +23,11 @@ void PlatformPageOpener::Release() {
   isItPressed = false;
 }
 
+void PlatformPageOpener::Abandon() {
+  waitingForToken.DropAll();
+  Release();
+}
+
 Task PlatformPageOpener::EnableButtonAfterDelay(double seconds) {
   co_await Wait(seconds);
   isItPressed = false;
@@ -34,7 +39,6 @@ void PlatformPageOpener::OnPlatformInitialized() {
 }
 
 void PlatformPageOpener::OnPlatformNotInitilized() {
-  waitingForToken.DropAll();
+  Abandon();
   ToastMessageManager::Show("در حال حاضر در دسترس نیست. لطفا بعدا تلاش کنید!");
-  Release();
 }

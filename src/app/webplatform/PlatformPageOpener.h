@@ -16,6 +16,8 @@ class PlatformPageOpener : public Owner {
   void Press();
   // Takes the next press at once.
   void Release();
+  // The same, and a press that still waits for its token opens nothing.
+  void Abandon();
 
  private:
   Task EnableButtonAfterDelay(double seconds);

@@ -6,15 +6,21 @@
 
 namespace {
 
+// Both are told from other items by qobject_cast: dynamic_cast crashes on the web engine's, which lack RTTI.
 class Placeholder;
 
 // The lifted item's parent in the layer: it imitates the real one.
-struct Carrier : QQuickItem {
+class Carrier : public QQuickItem {
+  Q_OBJECT
+
+ public:
   Placeholder* placeholder = nullptr;
 };
 
 // Keeps a lifted item's place among its siblings.
 class Placeholder : public QQuickItem, public Owner {
+  Q_OBJECT
+
  public:
   explicit Placeholder(QQuickItem* lifted) : QQuickItem(lifted->parentItem()), item(lifted) {
     stackAfter(lifted);
@@ -49,7 +55,7 @@ class Placeholder : public QQuickItem, public Owner {
 };
 
 Placeholder* PlaceholderOf(const QQuickItem* item) {
-  const auto* carrier = dynamic_cast<Carrier*>(item->parentItem());
+  const auto* carrier = qobject_cast<Carrier*>(item->parentItem());
   return carrier ? carrier->placeholder : nullptr;
 }
 
@@ -77,7 +83,7 @@ void Layers::Drop(QQuickItem* item) {
 }
 
 QQuickItem* Layers::LiftedFrom(const QQuickItem* item) {
-  const auto* placeholder = dynamic_cast<const Placeholder*>(item);
+  const auto* placeholder = qobject_cast<const Placeholder*>(item);
   return placeholder ? placeholder->item.data() : nullptr;
 }
 
@@ -85,3 +91,5 @@ QQuickItem* Layers::HomeParent(const QQuickItem* item) {
   const Placeholder* placeholder = PlaceholderOf(item);
   return placeholder ? placeholder->parentItem() : item->parentItem();
 }
+
+#include "Layers.moc"

@@ -4,6 +4,7 @@
 
 #include <QQuickWindow>
 
+#include "platform/runtime/Stage.h"
 #include "platform/runtime/Templates.h"
 
 namespace {
@@ -29,6 +30,12 @@ WebView* WebView::Create(const QString& templateName, QQuickItem* parent) {
 bool WebView::IsSameOrigin(const QUrl& first, const QUrl& second) {
   return !first.host().isEmpty() && first.scheme() == second.scheme() && first.host() == second.host() &&
          PortOf(first) == PortOf(second);
+}
+
+void WebView::OnCreated() {
+  const auto followCanvas = [this] { canvasScale = Stage::Current().Canvas().scale(); };
+  Stage::Current().Resized.Subscribe(this, followCanvas);
+  followCanvas();
 }
 
 void WebView::EvaluateJS(const QString& script) {

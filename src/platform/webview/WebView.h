@@ -20,6 +20,7 @@ class WebView : public Component {
   // In percent.
   STATE(int, progress, 0)
   STATE(int, textZoom, 100)
+  STATE(double, canvasScale, 1)
 
   static WebView* Create(const QString& templateName, QQuickItem* parent);
   static bool IsSameOrigin(const QUrl& first, const QUrl& second);
@@ -45,6 +46,8 @@ class WebView : public Component {
   Q_SIGNAL void scriptRequested(const QString& script);
 
  private:
+  void OnCreated() override;
+
   bool hasPage = false;
   QStringList waitingScripts;
 };

@@ -6,8 +6,6 @@ WebViewLogic {
     id: root
 
     readonly property string bridgeMark: "dornel-bridge"
-    // The engine lays a page out in window pixels, so it is drawn outside the canvas's scale.
-    readonly property real canvasScale: Window.width > 0 ? Math.min(Window.width / 1080, Window.height / 1920) : 1
 
     address: engine.url
     objectName: "webView"
@@ -16,6 +14,7 @@ WebViewLogic {
     onRequestChanged: engine.url = request
     onScriptRequested: script => engine.runJavaScript(script)
 
+    // It draws one pixel to each of its units, so it stands outside the canvas's scale.
     WebEngineView {
         id: engine
         height: root.height * root.canvasScale
@@ -23,16 +22,15 @@ WebViewLogic {
         settings.errorPageEnabled: false
         settings.unknownUrlSchemePolicy: WebEngineSettings.DisallowUnknownUrlSchemes
         transformOrigin: Item.TopLeft
-        // A prompt is the one message from a page that the engine stamps with its frame's origin.
-        userScripts.collection: [{
-                "injectionPoint": WebEngineScript.DocumentCreation,
-                "name": "bridge",
-                "sourceCode": "window.Dornel = {call: text => void prompt(String(text), '" + root.bridgeMark + "')};",
-                "worldId": WebEngineScript.MainWorld
-            }]
         width: root.width * root.canvasScale
         zoomFactor: root.textZoom / 100
 
+        // A prompt is the one message from a page that the engine stamps with its frame's origin.
+        Component.onCompleted: userScripts.collection = [{
+                "injectionPoint": WebEngineScript.DocumentCreation,
+                "sourceCode": "window.Dornel = {call: text => void prompt(String(text), '" + root.bridgeMark + "')};",
+                "worldId": WebEngineScript.MainWorld
+            }]
         onContextMenuRequested: request => request.accepted = true
         // With a handler, the engine keeps the page's console and address out of our log.
         onJavaScriptConsoleMessage: {

@@ -1,6 +1,7 @@
 import QtQuick
 import Dornel.Platform
 import Dornel.App
+import Dornel.Social
 import Dornel.Tournament
 
 InGameLeaderboardItemLogic {
@@ -77,5 +78,9 @@ InGameLeaderboardItemLogic {
         weight: Font.Black
         width: Math.min(implicitWidth, 130)
         x: 16
+    }
+    ProfileInGameLeaderboardItemClickController {
+        avatar: avatar
+        objectName: "openProfile"
     }
 }

@@ -1,0 +1,117 @@
+#include "social/list/SocialMenu.h"
+
+#include "platform/runtime/Templates.h"
+#include "social/ChatSettings.h"
+#include "social/protocol/ChatVariables.h"
+#include "social/protocol/PrivateMessageHandler.h"
+
+void SocialMenu::OnCreated() {
+  auto& handler = Shared<ConversationHandler>();
+  handler.OnUserConversationsReceive.Subscribe(this, &SocialMenu::OnConversationsReceived);
+  handler.OnUserConversationReceive.Subscribe(this, &SocialMenu::OnConversationReceived);
+  handler.OnDeleteConversationsReceive.Subscribe(this, &SocialMenu::OnConversationsDeleted);
+  Shared<PrivateMessageHandler>().OnPrivateMessageReceived.Subscribe(this, &SocialMenu::OnMessageReceived);
+  auto& openConversation = Shared<ConversationWithProfileDtoVariable>();
+  openConversation.OnPrivateMessageSent.Subscribe(this, &SocialMenu::OnMessageSent);
+  openConversation.OnUpdateNewMessageCount.Subscribe(this, &SocialMenu::OnUnreadCountChanged);
+  MenuPageEvent::Named(menuPageEvent).OnPageEnter.Subscribe(this, &SocialMenu::GetConversations);
+
+  conversationToggle->ValueChanged.Subscribe(this, &SocialMenu::OnConversationToggleClicked);
+  clanToggle->ValueChanged.Subscribe(this, &SocialMenu::OnClanToggleClicked);
+  messagePreviewLimit = ChatSettings::MessagePreviewLimit();
+}
+
+void SocialMenu::GetConversations() {
+  messagePreviewLimit = ChatSettings::MessagePreviewLimit();
+  waitPopup->Hide();
+  chatConversationUnlockLevel->HideLock();
+  chatConversationState->HideState();
+  for (ChatConversationUI* row : std::exchange(uiConversationsList, {})) Destroy(row);
+  Shared<ConversationWithProfileDtoVariable>().SetValue(nullptr);
+
+  if (!ChatSettings::IsEnabled()) return chatConversationState->ShowDisabledChat();
+  if (!ChatSettings::HasReachedMinLevel())
+    return chatConversationUnlockLevel->ShowLock(ChatSettings::MinLevel());
+  waitPopup->Show("در حال بارگذاری");
+  GetConversationsByPageIndex(0);
+}
+
+void SocialMenu::GetConversationsByPageIndex(int pageIndex) {
+  Shared<ConversationHandler>().GetUserConversations(pageIndex);
+}
+
+void SocialMenu::OnConversationsReceived(const ConversationsResult& reply) {
+  waitPopup->Hide();
+  if (reply.HasError() || !reply.result) return;
+  auto conversations = *reply.result;
+  // No time is less than any time, so undated conversations come last.
+  std::ranges::stable_sort(conversations, std::greater(), &ConversationDto::lastMessageTime);
+  for (const auto& conversation : conversations) MakeConversationUI(conversation);
+  RefreshEmptyNotice();
+  conversationsScrollRect->SetOffset({});
+}
+
+void SocialMenu::OnConversationReceived(const ConversationResult& reply) {
+  if (!reply.HasError() && reply.result) SetConversationUIOnTopList(MakeConversationUI(*reply.result));
+}
+
+void SocialMenu::OnMessageReceived(const MessageSentDto& message) {
+  ChatConversationUI* row = FindConversationUI(message.conversationId);
+  if (!row) return Shared<ConversationHandler>().GetUserConversation(message.conversationId);
+
+  const ConversationPtr record = row->conversationDto;
+  const bool isOpen = record == Shared<ConversationWithProfileDtoVariable>().Value();
+  record->lastMessagePreview = message.messagePreview.value_or(QString());
+  record->lastMessageTime = Clock::DeviceNow();
+  record->newMessageCount = isOpen ? 0 : record->newMessageCount + 1;
+  SetConversationUIOnTopList(row);
+}
+
+void SocialMenu::OnMessageSent(qint64 conversationId, const std::optional<QString>&) {
+  if (auto* row = FindConversationUI(conversationId)) SetConversationUIOnTopList(row);
+}
+
+void SocialMenu::OnUnreadCountChanged(qint64 conversationId) {
+  if (auto* row = FindConversationUI(conversationId))
+    row->InitChatConversationUI(row->conversationDto, messagePreviewLimit);
+}
+
+void SocialMenu::OnConversationsDeleted(const std::vector<int>& ids) {
+  for (const int id : ids) {
+    ChatConversationUI* row = FindConversationUI(id);
+    if (uiConversationsList.removeOne(row)) Destroy(row);
+  }
+  RefreshEmptyNotice();
+}
+
+ChatConversationUI* SocialMenu::FindConversationUI(qint64 conversationId) const {
+  for (ChatConversationUI* row : uiConversationsList) {
+    if (row->conversationDto->id == conversationId) return row;
+  }
+  return nullptr;
+}
+
+ChatConversationUI* SocialMenu::MakeConversationUI(const ConversationWithProfileDto& record) {
+  ChatConversationUI* row = FindConversationUI(record.id);
+  if (!row) {
+    row = Instantiate<ChatConversationUI>(chatConversationUITemplate, conversationsHolder);
+    row->conversationDto = std::make_shared<ConversationWithProfileDto>();
+    uiConversationsList.append(row);
+  }
+  // In place, because an open chat dialog may hold the row's record.
+  *row->conversationDto = record;
+  row->InitChatConversationUI(row->conversationDto, messagePreviewLimit);
+  return row;
+}
+
+void SocialMenu::SetConversationUIOnTopList(ChatConversationUI* row) {
+  uiConversationsList.move(uiConversationsList.indexOf(row), 0);
+  SetSiblingIndex(row, 0);
+  row->InitChatConversationUI(row->conversationDto, messagePreviewLimit);
+  RefreshEmptyNotice();
+}
+
+void SocialMenu::RefreshEmptyNotice() {
+  uiConversationsList.isEmpty() ? chatConversationState->ShowEmptyConversation()
+                                : chatConversationState->HideState();
+}

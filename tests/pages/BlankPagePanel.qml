@@ -1,0 +1,5 @@
+import Dornel.App
+
+WebViewPanel {
+    webViewTemplate: "BlankWebView"
+}

@@ -1,0 +1,4 @@
+import Dornel.Platform
+
+Scene {
+}
