@@ -19,11 +19,11 @@ namespace {
 constexpr double shortestStepSeconds = 1;
 constexpr int firstSkippableStep = 8;
 
-// A control may hold one button for each of its states.
+// A control may hold other buttons too: its own greyed form, or the dice in the cup.
 void ForwardTap(QQuickItem* target) {
   for (QQuickItem* item : Subtree(target)) {
     auto* button = qobject_cast<Button*>(item);
-    if (button && button->isVisible()) return button->Click();
+    if (button && button->isVisible() && button->interactable) return button->Click();
   }
 }
 

@@ -1,7 +1,6 @@
 #include "tournament/ingame/InGameLeaderboard.h"
 
 #include "foundation/utility/ItemExtensions.h"
-#include "foundation/utility/UIExtensions.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Wait.h"
 #include "tournament/LeaderboardMap.h"
@@ -118,16 +117,18 @@ void InGameLeaderboard::Swap(qsizetype a, qsizetype b) {
 }
 
 Task InGameLeaderboard::LookAtPlayer(qsizetype placement, double duration) {
-  if (placement >= rowsInView)
-    return UIExtensions::ScrollToDirectChildOverTime(leaderboardScroll, placeholders[placement], duration);
-  return Tweens::Value(this, leaderboardScroll->VerticalPosition(), 1, duration,
+  return Tweens::Value(this, leaderboardScroll->VerticalPosition(), ScrollPositionOf(placement), duration,
                        [this](double position) { leaderboardScroll->SetVerticalPosition(position); });
 }
 
 void InGameLeaderboard::LookAtOldPlayer(qsizetype placement) {
-  if (placement < rowsInView) {
-    leaderboardScroll->SetVerticalPosition(1);
-  } else {
-    UIExtensions::ScrollToDirectChild(leaderboardScroll, placeholders[placement]);
-  }
+  leaderboardScroll->SetVerticalPosition(ScrollPositionOf(placement));
+}
+
+// The row stands fourth in view, under the rivals to beat. In so short a view, a position by the row's
+// share of the list would miss it.
+double InGameLeaderboard::ScrollPositionOf(qsizetype placement) const {
+  const double range = leaderboardScroll->Range().y();
+  if (placement < rowsInView || range <= 0) return 1;
+  return std::max(0.0, 1 - placeholders[placement - 3]->y() / range);
 }

@@ -41,6 +41,7 @@ class InGameLeaderboard : public Component {
   void LookAtPlayer() { LookAtOldPlayer(order.indexOf(playerLeaderboardItem)); }
   Task LookAtPlayer(qsizetype placement, double duration);
   void LookAtOldPlayer(qsizetype placement);
+  double ScrollPositionOf(qsizetype placement) const;
 
   const User* user = nullptr;
   InGameLeaderboardItem* playerLeaderboardItem = nullptr;

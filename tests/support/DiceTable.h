@@ -1,0 +1,31 @@
+#pragma once
+
+#include "GameSession.h"
+#include "dice/board/DiceBoardController.h"
+#include "standin/dice/Scorer.h"
+
+// Plays the dice board of any mode by taps.
+class DiceTable {
+ public:
+  explicit DiceTable(GameSession& session) : session(session) {}
+
+  // One throw of six for each roll to come, face i for die i. The server draws a throw ahead, so script
+  // before the game begins. See standin::DiceRound.
+  void Script(const std::vector<standin::Faces>& throws);
+
+  // Taps the cup and waits until the dice lie still.
+  void Roll();
+  // Taps the dice with these indices, on the tray or in the current row.
+  void TapDice(const std::vector<int>& indices);
+  // Sets aside all that scores.
+  void KeepBest();
+  // The face of each die on the tray, and 0 for the others.
+  standin::Faces Tray() const;
+
+  DiceBoardController& Board() const { return *session.Get<DiceBoardController>("board"); }
+
+ private:
+  void WaitUntilStill();
+
+  GameSession& session;
+};
