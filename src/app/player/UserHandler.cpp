@@ -1,6 +1,7 @@
 #include "app/player/UserHandler.h"
 
 #include "app/localdata/LocalData.h"
+#include "app/player/User.h"
 #include "app/scenes/SceneLoader.h"
 #include "foundation/utility/Statics.h"
 
@@ -10,7 +11,9 @@ void UserHandler::Initialize() {
 
   AddReader(Commands::AddPhone, &UserHandler::AddPhoneReceived);
   AddReader(Commands::VerifyPhone, &UserHandler::VerifyPhoneReceived);
-  AddReader(Commands::DeletePhone, [this](const SFSObject&) { PhoneVerified.Raise({}); });
+  AddReader(Commands::DeletePhone, [this](const SFSObject& response) {
+    PhoneVerified.Raise(response.ContainsKey("error") ? Shared<User>().phone : QString());
+  });
   AddReader(Commands::GetAccessToken, [this](const SFSObject& response) {
     AccessTokenReceive.Raise(response.GetUtfString("access_token"));
   });
