@@ -1,3 +1,4 @@
+#include <QQuickWindow>
 #include <QRandomGenerator>
 
 #include "NormalGameFixture.h"
@@ -127,6 +128,7 @@ TEST_F(NormalGameJourney, AWholeGameFromStartPageToEndPage) {
   }
   table.Roll();
   table.KeepBest();
+  Run(0.5);
   Shot("game-last-round");
   Tap("bank");
   Expect("TournamentEndPage/finalScore", "7450");
@@ -161,6 +163,10 @@ TEST_F(NormalGameJourney, TheLadderKeepsAnEarlyChoiceAndEndsAtItsLimit) {
   EXPECT_EQ(player.Balance("gem"), 200 - 24);
 
   table.Roll();
+  Wait("giveUpRound");
+  Tap("exit");
+  Gone("giveUpRound");
+  Tap("GameOptionsDialog/close");
   Tap("giveUpRound");
   table.Roll();
   EXPECT_EQ(ServerGame().round.index, 2);
@@ -169,6 +175,7 @@ TEST_F(NormalGameJourney, TheLadderKeepsAnEarlyChoiceAndEndsAtItsLimit) {
 TEST_F(NormalGameJourney, AMultiplierCountsTheBonusOnceAcrossAReset) {
   LocalData::Map().RemoveElement("multiplier_tutorial_show");
   table.Script({loneOne, straight, loneOne, loneOne});
+  Stage::Current().Window().resize(540, 1200);
   Start(multiplied);
   Run(1);
   Shot("game-multiplier-tip");
@@ -203,7 +210,6 @@ TEST_F(NormalGameJourney, AnExtraDieHoldsTheOtherControlsOffUntilItIsPickedOrRef
                        [](SFSObject& reply) { reply.RemoveElement("success"); });
   table.Script({loneOne});
   Open(plain);
-  WaitUntil("a roll scores", [&] { return table.Board().cup->IsEnabled(); });
   table.Roll();
   Tap("extraDice");
   Wait("extraDice");
@@ -246,6 +252,7 @@ TEST_F(NormalGameJourney, OddCheckPointsAndAMissingLeaderboardDoNotStopAGame) {
   Start(plain);
   EXPECT_EQ(Screen::Active("checkPoint").size(), 3);
   EXPECT_EQ(Screen::Active("checkPoint/reward").size(), 2);
+  Shot("game-odd-checkpoints");
   table.Roll();
   table.KeepBest();
   Tap("bank");

@@ -9,8 +9,8 @@ class DiceTable {
  public:
   explicit DiceTable(GameSession& session) : session(session) {}
 
-  // One throw of six for each roll to come, face i for die i. The server draws a throw ahead, so script
-  // before the game begins. See standin::DiceRound.
+  // One throw of six for each roll to come, face i for die i (any for a die set aside). The server draws a
+  // throw ahead, so script before the game begins. See standin::DiceRound.
   void Script(const std::vector<standin::Faces>& throws);
 
   // Taps the cup and waits until the dice lie still.

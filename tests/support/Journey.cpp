@@ -8,6 +8,8 @@
 #include "platform/ui/Button.h"
 
 Journey::Journey() : GameSession({}) {
+  // The tutorial's prize would open over every first menu.
+  player.SetBalance("tutorialChest", 0);
   Audio::Played.Subscribe(this, [this](const QString& clip) { sounds.append(clip); });
   Analytics::Sent.Subscribe(this, [this](const QString& event) { analytics.append(event); });
   Device::UrlOpened.Subscribe(this, [this](const QString& url) { openedUrls.append(url); });

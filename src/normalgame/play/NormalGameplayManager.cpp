@@ -29,7 +29,6 @@ void NormalGameplayManager::OnStarted() {
   }
 
   normalGameHandler.GetUserGameReceive.Subscribe(this, &NormalGameplayManager::UserGameReceived);
-  normalGameHandler.GameFinished.Subscribe(this, &NormalGameplayManager::OnGameFinished);
   normalGameHandler.LeaderboardReceive.Subscribe(this, &NormalGameplayManager::OnLeaderboardReceive);
   normalGameHandler.GetUserGame(tournament->id, GamePlayData::NewGame());
   user.SetLastMenuTournamentPlayedId(tournament->id);
@@ -58,6 +57,8 @@ void NormalGameplayManager::SetUpBoard() {
 
 void NormalGameplayManager::UserGameReceived(const UserGame& userGame) {
   player.Initialize(*this, user, userGame, normalGame->GetGame());
+  // No sooner: until now a late reply could still be the end of the game that the player has just left.
+  normalGameHandler.GameFinished.Subscribe(this, &NormalGameplayManager::OnGameFinished);
 
   // The points of the round in play may yet be lost.
   int banked = 0;

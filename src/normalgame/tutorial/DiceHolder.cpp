@@ -3,13 +3,7 @@
 #include "platform/runtime/Layers.h"
 #include "platform/runtime/Wait.h"
 
-void DiceHolder::OnCreated() {
-  setObjectName("glowingDie");
-  setSize(parentItem()->size());
-  setZ(1000);
-  setVisible(false);
-  Tapped.Subscribe(this, &DiceHolder::Clicked);
-}
+void DiceHolder::OnCreated() { Tapped.Subscribe(this, &DiceHolder::Clicked); }
 
 Task DiceHolder::SetDiceGlow() {
   co_await Wait(1);

@@ -5,6 +5,7 @@
 // Lies over one place of the tray. While it glows, its die stands above the dark and takes the tap.
 class DiceHolder : public PointerArea {
   Q_OBJECT
+  TEMPLATED(DiceHolder)
 
  public:
   Task SetDiceGlow();

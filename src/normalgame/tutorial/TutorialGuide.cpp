@@ -39,7 +39,7 @@ void TutorialGuide::OnStarted() {
   for (Button* button : {targetButton.get(), tapToContinue.get(), tapToContinueText.get()})
     button->Clicked.Subscribe(this, &TutorialGuide::Clicked);
   for (QQuickItem* place : board->dicePlaces) {
-    diceHolders.push_back(AddComponent<DiceHolder>(place));
+    diceHolders.push_back(Instantiate<DiceHolder>(place));
     diceHolders.back()->Click.Subscribe(this, &TutorialGuide::DiceClicked);
   }
   canvas->setVisible(true);

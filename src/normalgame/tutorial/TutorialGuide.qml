@@ -97,7 +97,7 @@ TutorialGuideLogic {
                 }
                 Item {
                     x: -bubble.width / 2 + 24
-                    y: bubble.height / 2 - 26
+                    y: bubble.height / 2 - 32
 
                     Layered {
                         sortingLayer: Layered.Dialog
@@ -105,12 +105,12 @@ TutorialGuideLogic {
                         Button {
                             id: skip
                             color: Theme.tile
-                            fontSize: Theme.tinyText
-                            height: 84
+                            fontSize: Theme.smallText
+                            height: 100
                             objectName: "skipTutorial"
                             text: "رد کردن"
                             visible: false
-                            width: 190
+                            width: 210
                         }
                     }
                 }

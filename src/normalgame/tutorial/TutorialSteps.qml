@@ -26,12 +26,12 @@ TutorialGuide {
             dices: [0, 2]
         },
         Point {
-            description: "۱۵۰ امتیاز! حالا بقیه تاس‌ها رو دوباره بریز تا بیشترش کنی."
+            description: "شد 150 امتیاز! حالا بقیه تاس‌ها رو دوباره بریز تا بیشترش کنی."
             name: "RollAgain"
             target: root.board.cup
         },
         Pick {
-            description: "<color=#C9303E>سه تاس یک‌جور</color> هم امتیاز داره: سه تا چهار می‌شه ۴۰۰. هر سه رو نگه دار."
+            description: "<color=#C9303E>سه تاس یک‌جور</color> هم امتیاز داره: سه تا چهار می‌شه 400. هر سه رو نگه دار."
             name: "KeepTriple"
             dices: [1, 3, 5]
         },
@@ -41,7 +41,7 @@ TutorialGuide {
             target: root.board.bankButton
         },
         Say {
-            description: "دمت گرم! با هر ثبت امتیاز توی جدول بالاتر می‌ری. نفرهای برتر آخر مسابقه جایزه می‌گیرن."
+            description: "دمت گرم! توی جدول بالا رفتی. آخر مسابقه نفرهای برتر جایزه می‌گیرن."
             name: "Leaderboard"
             messageAnchor: TutorialStep.Middle
             position: -160
@@ -99,6 +99,7 @@ TutorialGuide {
             target: root.board.powerUpManager.extraDicePowerUp
         },
         Pick {
+            backgroundMode: TutorialStep.FullDark
             description: "این دو به کارمون نمیاد. بزن روش تا دوباره بچرخه."
             name: "PickExtraDice"
             dices: [2]
@@ -109,7 +110,7 @@ TutorialGuide {
             dices: [0, 1, 2, 4]
         },
         Point {
-            description: "۱۳۰۰ امتیاز توی یه دور! تا از دستش ندادی ثبتش کن."
+            description: "توی یه دور 1300 امتیاز! تا از دستش ندادی ثبتش کن."
             name: "BankHotDice"
             target: root.board.bankButton
         },
@@ -137,11 +138,11 @@ TutorialGuide {
             target: root.board.cup
         },
         Say {
-            description: "اگه هیچ تاسی امتیاز نیاره <color=#C9303E>تومبیک</color> می‌شی و امتیاز همون دور می‌پره. پس حواست به طمع باشه!"
+            description: "اگه هیچ تاسی امتیاز نیاره <color=#C9303E>تومبیک</color> می‌شی و امتیاز همون دور می‌پره."
             name: "Tumbik"
             backgroundMode: TutorialStep.Clear
-            messageAnchor: TutorialStep.Top
-            position: -150
+            messageAnchor: TutorialStep.Bottom
+            position: 200
         },
         Point {
             description: "فدای سرت! امتیازهای ثبت‌شده سر جاشونن. این دور رو ببند."
