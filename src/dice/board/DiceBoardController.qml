@@ -52,7 +52,7 @@ DiceBoardControllerLogic {
         }
         Place {
             id: place0
-            across: 0.02
+            across: 0
             down: 0.22
             rotation: -7
 
@@ -74,7 +74,7 @@ DiceBoardControllerLogic {
         }
         Place {
             id: place2
-            across: 0.38
+            across: 0.4
             down: 0.06
             rotation: 8
 
@@ -85,7 +85,7 @@ DiceBoardControllerLogic {
         }
         Place {
             id: place3
-            across: 0.56
+            across: 0.6
             down: 0.94
             rotation: -4
 
@@ -96,7 +96,7 @@ DiceBoardControllerLogic {
         }
         Place {
             id: place4
-            across: 0.76
+            across: 0.8
             down: 0.36
             rotation: 6
 
@@ -107,7 +107,7 @@ DiceBoardControllerLogic {
         }
         Place {
             id: place5
-            across: 0.98
+            across: 1
             down: 0.08
             rotation: -8
 
@@ -136,9 +136,9 @@ DiceBoardControllerLogic {
 
             Well {
                 anchors.fill: parent
-                anchors.leftMargin: 60
+                anchors.leftMargin: 46
                 anchors.margins: -6
-                anchors.rightMargin: 60
+                anchors.rightMargin: 46
                 color: Theme.darkWalnut
             }
             InfoButton {
@@ -227,7 +227,7 @@ DiceBoardControllerLogic {
         required property real down
 
         height: 132
-        scale: 1.1
+        scale: 1 + 0.1 * Math.min(1, (parent.height - height) / 200)
         width: 132
         x: across * (parent.width - width)
         y: down * (parent.height - height)
