@@ -9,6 +9,8 @@
 #include "standin/extensions/chat/ChatExtension.h"
 #include "standin/extensions/chat/ConversationExtension.h"
 #include "standin/extensions/chat/PrivateMessageExtension.h"
+#include "standin/extensions/realtime/RealtimeGameExtension.h"
+#include "standin/extensions/realtime/WinStreakExtension.h"
 
 namespace standin {
 
@@ -22,6 +24,8 @@ void StandIn::AddExtensions() {
   Add<DevelopExtension>();
   Add<HotDiceProgressionExtension>();
   Add<TournamentExtension>();
+  Add<WinStreakExtension>();
+  Add<RealtimeGameExtension>();
   Add<NormalGameExtension>();
 }
 

@@ -13,6 +13,8 @@ DialogManagerLogic {
         ChangeProfileDialog
         DeleteChatDialog
         MessageDialog
+        RealtimeStartPage
+        RealtimeTextMessagesDialog
         RewardDialog
         PhoneAccountDialog
         EnterPhoneDialog

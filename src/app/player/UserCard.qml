@@ -7,6 +7,7 @@ UserCardLogic {
     id: root
 
     property alias color: panel.color
+    property bool showsScore: true
     readonly property real unit: width / 400
 
     avatar: avatar
@@ -49,7 +50,7 @@ UserCardLogic {
         anchors.top: nameText.bottom
         color: Theme.night
         height: 88 * root.unit
-        visible: scoreText.text !== ""
+        visible: root.showsScore && scoreText.text !== ""
         width: 320 * root.unit
 
         Label {

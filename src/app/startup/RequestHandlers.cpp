@@ -6,6 +6,8 @@
 #include "app/webplatform/QuvestoPlatformHandler.h"
 #include "dice/progression/HotDiceProgressionHandler.h"
 #include "normalgame/play/NormalGameHandler.h"
+#include "realtime/protocol/RealtimeGameHandler.h"
+#include "realtime/streak/WinStreakHandler.h"
 #include "social/protocol/ChatHandler.h"
 #include "social/protocol/ConversationHandler.h"
 #include "social/protocol/PrivateMessageHandler.h"
@@ -17,6 +19,8 @@ std::vector<RequestHandler*> RequestHandlers() {
   handlers.push_back(&Shared<ProfileHandler>());
   handlers.push_back(&Shared<NormalGameHandler>());
   handlers.push_back(&Shared<DevelopHandler>());
+  handlers.push_back(&Shared<RealtimeGameHandler>());
+  handlers.push_back(&Shared<WinStreakHandler>());
   handlers.push_back(&Shared<HotDiceProgressionHandler>());
   handlers.push_back(&Shared<TournamentHandler>());
   handlers.push_back(&Shared<QuvestoPlatformHandler>());

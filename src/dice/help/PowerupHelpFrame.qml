@@ -61,7 +61,7 @@ DialogFrame {
     }
     Card {
         art: "powerups/untumbik"
-        name: "نجات"
+        name: "روال"
         use: "بعد از تومبیک امتیاز دورت را نگه می‌دارد و همان تاس‌ها را دوباره می‌ریزی."
         visible: root.withUntumbik
     }

@@ -21,7 +21,7 @@ PowerUpManagerLogic {
         PowerUp {
             id: untumbik
             art: "powerups/untumbik"
-            caption: "نجات"
+            caption: "روال"
             name: "untumbik"
         }
         PowerUp {

@@ -39,6 +39,7 @@ class LocalSeat : public IPlayer, public Owner {
   // The move is accepted and the dice still lie as they were. `price` is what a power-up was bought with.
   virtual void OnMoveBegun(Move move, const ResourceListPtr& price) = 0;
   virtual void OnMoveSent(Move) {}
+  virtual void OnExtraDiceReceive(const Dice& dice);
 
   // The gate: true when no reply is awaited, and from then on one is and every control is off.
   bool IsRequestAnswered();
@@ -74,7 +75,6 @@ class LocalSeat : public IPlayer, public Owner {
   void OnExtraDiceClicked(const ResourceListPtr& price);
   Task OnExtraDicePicked(DiceItem* diceItem);
   void OnExtraDiceTransactionReceive(bool paid);
-  void OnExtraDiceReceive(const Dice& dice);
 
   bool Begin(Move move, const ResourceListPtr& price = nullptr);
   void Sent(Move move);

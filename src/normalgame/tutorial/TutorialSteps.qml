@@ -155,7 +155,7 @@ TutorialGuide {
             target: root.board.infoWithoutUntumbikButton
         },
         Say {
-            description: "توی مسابقه‌ها کمکی <color=#C9303E>نجات</color> هم هست که بعد از تومبیک امتیازت رو پس می‌گیره."
+            description: "توی مسابقه‌ها کمکی <color=#C9303E>روال</color> هم هست که بعد از تومبیک امتیازت رو پس می‌گیره."
             name: "PowerUps"
             backgroundMode: TutorialStep.Clear
             messageAnchor: TutorialStep.Bottom

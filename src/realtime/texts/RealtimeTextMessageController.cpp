@@ -1,0 +1,40 @@
+#include "realtime/texts/RealtimeTextMessageController.h"
+
+#include "app/analytics/AnalyticManager.h"
+#include "app/sound/SoundManager.h"
+#include "platform/runtime/Space.h"
+#include "platform/runtime/Templates.h"
+#include "platform/runtime/Wait.h"
+#include "realtime/model/RealtimeGame.h"
+#include "realtime/protocol/RealtimeGameHandler.h"
+#include "realtime/texts/RealtimeTextMessagePopup.h"
+#include "realtime/texts/RealtimeTextMessagesDialog.h"
+#include "tournament/model/Tournament.h"
+
+void RealtimeTextMessageController::OnStarted() {
+  lastSendMessageTime = Clock::Time();
+  Shared<RealtimeTextMessageEventChannel>().OnEventRaised.Subscribe(
+      this, &RealtimeTextMessageController::SendPlayerTextMessage);
+  Shared<RealtimeGameHandler>().RivalTextMessageReceive.Subscribe(
+      this, &RealtimeTextMessageController::ReceiveRivalTextMessage);
+}
+
+void RealtimeTextMessageController::SendPlayerTextMessage(int id) {
+  if (Clock::Time() <= lastSendMessageTime + showMessageDuration) return;
+  lastSendMessageTime = Clock::Time();
+  Shared<RealtimeGameHandler>().SendTextMessage(id);
+  ShowPopup(playerHolder, id);
+
+  const TournamentPtr tournament = GamePlayData::GetRealtimeGame()->GetTournament();
+  const bool isFree = !tournament || tournament->IsTournamentFree();
+  AnalyticManager::DesignEvent(
+      {isFree ? "FreePvPRealtime" : "PvPRealtime", "Buttons", "inGame", "Chat", QString::number(id)});
+}
+
+Task RealtimeTextMessageController::ShowPopup(QQuickItem* holder, int id) {
+  co_await Wait(showMessageDelay);
+  SoundManager::PlaySingleClip("message");
+  auto* popup = Instantiate<RealtimeTextMessagePopup>(messagePopupTemplate, holder);
+  popup->InitTextMessagePopup(QuickTexts().GetMessageById(id).value_or(QString()));
+  popup->setPosition(Space::PositionFor(popup, textMessagePopupTargetPosition));
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QQmlComponent>
+
+#include "platform/runtime/Component.h"
+#include "platform/runtime/Task.h"
+
+// Sends the player's quick texts, no faster than they can be read, and shows those of both seats.
+class RealtimeTextMessageController : public Component {
+  Q_OBJECT
+  QML_ELEMENT
+
+ public:
+  VALUE(QPointF, textMessagePopupTargetPosition, QPointF(110, -150))
+  // The least time between two sends.
+  VALUE(double, showMessageDuration, 3)
+  VALUE(double, showMessageDelay, 0.2)
+  REF(QQmlComponent, messagePopupTemplate)
+  REF(QQuickItem, playerHolder)
+  REF(QQuickItem, rivalHolder)
+
+ private:
+  void OnStarted() override;
+  void SendPlayerTextMessage(int id);
+  void ReceiveRivalTextMessage(int id) { ShowPopup(rivalHolder, id); }
+  Task ShowPopup(QQuickItem* holder, int id);
+
+  double lastSendMessageTime = 0;
+};
