@@ -170,7 +170,7 @@ DiceBoardControllerLogic {
             y: -50
         }
     }
-    GameUiLadderViewControllerLogic {
+    GameUiLadderViewController {
         id: ladderView
         newBg: ladderFrame
         oldBg: plainFrame

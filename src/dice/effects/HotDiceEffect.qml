@@ -9,6 +9,8 @@ HotDiceEffectLogic {
     // Shown under the title.
     default property alias footer: footer.data
     property bool rival
+    // At 1 the picture has moved down to the empty tray, where it hides nothing.
+    property real settled
 
     animator: animator
     messageObject: message
@@ -47,7 +49,7 @@ HotDiceEffectLogic {
         Item {
             id: hero
             x: parent.width / 2
-            y: parent.height * 0.56
+            y: parent.height * (0.56 + 0.185 * root.settled)
 
             Rays {
                 anchors.centerIn: fire
@@ -122,6 +124,11 @@ HotDiceEffectLogic {
     }
     SequentialAnimation {
         id: entrance
+        PropertyAction {
+            property: "settled"
+            target: root
+            value: 0
+        }
 
         AnimationMoment {
             animator: animator
@@ -173,12 +180,21 @@ HotDiceEffectLogic {
             animator: animator
             name: "StopParticleEvent"
         }
-        NumberAnimation {
-            duration: Theme.slow
-            easing.type: Easing.InOutQuad
-            property: "scale"
-            target: hero
-            to: 0.72
+        ParallelAnimation {
+            NumberAnimation {
+                duration: Theme.slow
+                easing.type: Easing.InOutQuad
+                property: "scale"
+                target: hero
+                to: 0.66
+            }
+            NumberAnimation {
+                duration: Theme.slow
+                easing.type: Easing.InOutQuad
+                property: "settled"
+                target: root
+                to: 1
+            }
         }
     }
     // Runs to its end even when the effect closes, so that the bonus is claimed exactly once.

@@ -5,7 +5,7 @@
 // Switches the board between its plain look and that of a ladder game, which has no untumbik button.
 class GameUiLadderViewController : public Component {
   Q_OBJECT
-  TEMPLATED(GameUiLadderViewController)
+  QML_ELEMENT
 
  public:
   REF(QQuickItem, untumbikPowerup)

@@ -56,7 +56,7 @@ void PlayerScorePanel::Init(int roundCount, int timeoutLimit) {
 void PlayerScorePanel::Init(const std::vector<Round>& rounds) {
   for (const Round& round : rounds) SetRound(round);
   SetRoundIndex(static_cast<int>(rounds.size()));
-  RevealCurrentRound();
+  roundScroll->SetVerticalPosition(PositionShowing(roundIndex));
 }
 
 RoundItem* PlayerScorePanel::AddRoundItem() {
@@ -102,17 +102,18 @@ void PlayerScorePanel::AutoScrollScoreBoard() {
   const double target = scoreboardBasePosition - 1.5 / count;
   if (target < -0.1) return;
   scoreboardBasePosition = target;
-  const auto scroll = [this](double position) { roundScroll->SetVerticalPosition(std::max(position, 0.0)); };
-  Tween::Create(CurrentRound(), roundScroll->VerticalPosition(), target, scroll, 0.5)
-      .Ease(EaseType::SinInOut);
+  // After a resume the steps alone fall short of the last rounds.
+  const double end = std::clamp(target, 0.0, PositionShowing(roundIndex + 1));
+  const auto scroll = [this](double position) { roundScroll->SetVerticalPosition(position); };
+  Tween::Create(CurrentRound(), roundScroll->VerticalPosition(), end, scroll, 0.5).Ease(EaseType::SinInOut);
 }
 
-void PlayerScorePanel::RevealCurrentRound() {
-  const RoundItem* item = CurrentRound();
-  if (!item) return;
+double PlayerScorePanel::PositionShowing(int index) const {
   UpdateLayouts();
-  const double hidden = item->y() + item->height() - roundScroll->height();
-  if (hidden > roundScroll->Offset().y()) roundScroll->SetOffset({0, hidden});
+  const RoundItem* item = roundItems.value(index);
+  const double range = roundScroll->Range().y();
+  if (!item || range <= 0) return 0;
+  return std::clamp(1 - (item->y() + item->height() - roundScroll->height()) / range, 0.0, 1.0);
 }
 
 void PlayerScorePanel::ToggleTurn(bool yourTurn) {

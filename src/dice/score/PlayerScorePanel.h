@@ -67,7 +67,8 @@ class PlayerScorePanel : public Component {
   void RefreshTotal();
   void ShowClaim(int bonus);
   void AutoScrollScoreBoard();
-  void RevealCurrentRound();
+  // The least scrolled position at which that round is wholly in view.
+  double PositionShowing(int index) const;
 
   ProfilePtr profile;
   int roundIndex = 0;

@@ -150,6 +150,7 @@ TournamentEndPageLogic {
                 id: celebration
                 anchors.centerIn: card
                 objectName: "newRecord"
+                z: -1
                 visible: false
 
                 Burst {
@@ -166,7 +167,7 @@ TournamentEndPageLogic {
             }
             HotDiceMatchResultProgress {
                 width: parent.width
-                y: 740
+                y: 100
             }
         }
     }
