@@ -1,0 +1,201 @@
+#include "RealtimeFixture.h"
+#include "app/player/User.h"
+#include "realtime/pages/RealtimeStartPage.h"
+#include "standin/extensions/TournamentExtension.h"
+#include "standin/extensions/realtime/WinStreakExtension.h"
+
+class RealtimeMatchJourney : public RealtimeFixture {
+ protected:
+  QUrl CupSkin() { return table.Board().cup->texture; }
+
+  void SendText(int row) {
+    Tap("chatButton");
+    Tap(QString("quickText#%1").arg(row));
+    Gone("RealtimeTextMessagesDialog");
+  }
+};
+
+TEST_F(RealtimeMatchJourney, WinsTheMatchThatCompletesAStreak) {
+  // An extra die takes its face from the coming throw, and a single face then fills the gap.
+  server.scripts = {
+      {{straight, loneOne, tumbik, loneOne, loneOne, loneOne, {2, 5, 3, 4, 6, 6}, {2}, {1, 1, 1, 2, 3, 4}},
+       {straight,
+        tumbik,
+        threeFours,
+        {5, 2, 3, 4, 6, 6},
+        {2, 2, 2, 1, 1, 3},
+        tumbik,
+        {6},
+        loneOne,
+        tumbik,
+        tumbik}}};
+  server.botWaitSeconds = 4;
+  for (standin::Player* bot : standIn.store.Bots()) bot->equippedSets = {{1, 13}, {2, 24}};
+  standIn.Get<standin::WinStreakExtension>().SetWins(player, 2);
+  standIn.catalogue.EditRow("hot_dice_goals", 1, SFSObject().PutInt("goal", 1));
+
+  StartAtMenu();
+  Wait("winStreak");
+  Shot("realtime-home");
+  Tap("freePlay");
+  Wait("RealtimeStartPage/winStreak");
+  Run(1);
+  EXPECT_EQ(Count("RealtimeStartPage/streakWin"), 2);
+  Shot("realtime-search");
+  Back();
+  Wait("rivalCard");
+  EXPECT_EQ(Text("rivalCard/name"), RivalSeat().player.name);
+  Run(1.2);
+  Shot("realtime-versus");
+  Gone("RealtimeStartPage");
+  EXPECT_FALSE(Scenes::Find("Menu"));
+
+  AwaitTurn();
+  const QUrl ownSkin = CupSkin();
+  Shot("realtime-first-turn");
+  table.Roll();
+  table.KeepBest();
+  Expect("hotDiceBonus", "+100");
+  table.Roll();
+  table.KeepBest();
+  Expect("scorePanel/totalScore", "1700");
+  Bank();
+
+  Wait("hotDiceEffect");
+  EXPECT_NE(CupSkin(), ownSkin);
+  Run(0.6);
+  Shot("realtime-rival-hot-dice");
+  Wait("tumbikEffect");
+  EXPECT_EQ(Text("rivalScorePanel/totalScore"), "1600");
+  Expect("rivalTurn/turnText", "حریف از 'روال' استفاده کرد.");
+  Run(0.5);
+  Shot("realtime-rival-untumbik");
+
+  AwaitTurn();
+  EXPECT_EQ(CupSkin(), ownSkin);
+  EXPECT_EQ(Text("playerTurn/turnText"), "نوبت شما");
+  ExpectPanelsToAgreeWithServer();
+  table.Roll();
+  Wait("tumbikEffect");
+  Run(1);
+  Shot("realtime-tumbik");
+  Tap("untumbik");
+  PlayTurn();
+  Expect("rivalTurn/turnText", "حریف از 'شروع دوباره' استفاده کرد.");
+  Expect("rivalTurn/turnText", "حریف از 'تاس اضافه' استفاده کرد.");
+
+  AwaitTurn();
+  table.Roll();
+  table.KeepBest();
+  Tap("resetRound");
+  table.Roll();
+  Tap("extraDice");
+  WaitUntil("the extra die is paid", [this] { return OwnSeat().round.extraDiePending; });
+  Run(0.1);
+  table.TapDice({1});
+  WaitUntil("the extra die is rolled", [this] { return Sent("ExtraDice") == 1; });
+  table.KeepBest();
+  Expect("scorePanel/totalScore", "1950");
+
+  Tap("chatButton");
+  Run(0.4);
+  Shot("realtime-texts");
+  Tap("quickText#1");
+  Expect("playerTexts/bubbleText", "سلام رفیق!");
+  SendText(2);
+  Expect("rivalTexts/bubbleText", "موفق باشی!");
+  EXPECT_EQ(Sent("SendTextMessage"), 1);
+  Run(0.4);
+  Shot("realtime-bubbles");
+  Gone("bubbleText");
+  Bank();
+
+  PlayToTheEnd();
+  EXPECT_EQ(OwnSeat().Score(), 2750);
+  EXPECT_EQ(RivalSeat().Score(), 2400);
+  ExpectResult("بردی");
+  Wait("playerResult/winner");
+  Wait("rewards");
+  EXPECT_EQ(Text("rewards/reward"), "35");
+  Back();
+  WaitUntil("the third win shows", [this] { return Count("streakWin") == 3; });
+  Run(0.5);
+  Shot("realtime-result-streak");
+  WaitUntil("the hot dice and the streak add their rewards", [this] { return Count("rewards/reward") == 3; });
+  EXPECT_EQ(Text("rewards/reward#0"), "30");
+  Expect("streakReward", "3");
+  EXPECT_EQ(Count("streakPip"), 4);
+  Gone("winStreak");
+  Shot("realtime-result");
+  EXPECT_EQ(Shared<User>().Item(ResourceType::gem), player.Balance("gem"));
+  EXPECT_EQ(player.Balance("gem"), 240);
+  EXPECT_EQ(Sent("Sync"), 1);
+  EXPECT_EQ(Sent("GameFinished"), 1);
+  for (const char* event :
+       {"FreePvPRealtime:MatchMaking:IsMade", "FreePvPRealtime:Buttons:PowerUps:ExtraDice",
+        "FreePvPRealtime:Buttons:inGame:Chat:1", "FreePvPRealtime:Game:EndGame",
+        "pvpProgression:Finished:FreePvP", "FreepvpProgress"})
+    EXPECT_EQ(analytics.filter(event).size(), 1) << event;
+
+  Tap("backToMenu");
+  WaitForScene(SceneName::Menu);
+}
+
+TEST_F(RealtimeMatchJourney, ALossEndsTheStreakQuietlyAndADrawHasNoWinner) {
+  SetRules(1, 30, 0);
+  standIn.Get<standin::WinStreakExtension>().SetWins(player, 2);
+  server.scripts = {{{loneOne}, {threeFours}}};
+  Start();
+  PlayToTheEnd();
+  ExpectResult("باختی");
+  Wait("rivalResult/winner");
+  Run(4);
+  EXPECT_EQ(Text("rewards/reward"), "15");
+  EXPECT_EQ(Count("streakPip"), 0);
+  Shot("realtime-lost");
+
+  Tap("backToMenu");
+  WaitForScene(SceneName::Menu);
+  server.scripts = {{{tumbik}, {tumbik}}};
+  Tap("freePlay");
+  PlayToTheEnd();
+  ExpectResult("مساوی");
+  Expect("rewards/reward", "25");
+  EXPECT_FALSE(Shows("winner"));
+}
+
+TEST_F(RealtimeMatchJourney, ATournamentMatchCostsItsEntryAndScoresPoints) {
+  constexpr int arena = 4;
+  auto& tournaments = standIn.Get<standin::TournamentExtension>();
+  tournaments.SetScore(player, arena, 7);
+  standIn.catalogue.EditRow("game_array", 4, SFSObject().PutInt("round_count", 1));
+  standIn.catalogue.SetSetting("Realtime", "enableChat", "0");
+  server.scripts = {{{threeFours}, {tumbik}}};
+  StartAtMenu();
+  RealtimeStartPage::Show(LeaderboardUser{Shared<User>().profile, 7},
+                          RealtimeGameManager::GetRealtimeGameById(2));
+  Wait("rivalCard");
+  EXPECT_EQ(Text("playerCard/score"), "7");
+  EXPECT_EQ(Text("rivalCard/score"),
+            QString::number(tournaments.Score(RivalSeat().player, arena).value_or(0)));
+  EXPECT_LT(Shared<User>().Item(ResourceType::gem), 200);
+  Run(1.2);
+  Shot("realtime-tournament-versus");
+
+  AwaitTurn();
+  EXPECT_FALSE(Shows("chatButton"));
+  Tap("rulesButton");
+  Tap("GameRulesDialog/close");
+  Tap("rivalScorePanel/openProfile");
+  Tap("close");
+  PlayToTheEnd();
+  ExpectResult("بردی");
+  EXPECT_EQ(tournaments.Score(player, arena), 10);
+  EXPECT_EQ(analytics.filter("design PvPRealtime:Buttons:inGame:Rules").size(), 1);
+}
+
+TEST_F(RealtimeMatchJourney, TheFreeMatchIsHiddenFromBeginners) {
+  player.SetLevel(1);
+  StartAtMenu();
+  EXPECT_FALSE(Shows("freePlay"));
+}
