@@ -19,6 +19,7 @@ DialogManagerLogic {
         PhoneAccountDialog
         EnterPhoneDialog
         TypeVerificationCodeDialog
+        LeaderboardInfoDialog
         GameRulesDialog
         PowerupInfoDialog
         PowerupWithoutUntumbikInfoDialog

@@ -3,6 +3,7 @@ import Dornel.Platform
 
 // A title on a banner.
 Picture {
+    readonly property alias caption: caption
     property alias text: caption.text
 
     art: "ui/ribbon"
