@@ -1,13 +1,153 @@
 import QtQuick
 import Dornel.Platform
+import Dornel.Foundation
+import Dornel.App
 import Dornel.Home
 
 Scene {
-    objectName: "menu"
+    id: root
+    objectName: "Menu"
 
     Backdrop {
     }
-    MainFreePlayButton {
-        anchors.centerIn: parent
+    MenuManager {
+        id: menu
+        anchors.bottom: navbar.top
+        anchors.top: topBar.bottom
+        animation.enableAndDisablePages: true
+        startPage: homePage
+        width: parent.width
+
+        pages: [
+            PageData {
+                menuIndicator: navbar.shopTab
+                page: shopPage
+                pageEvent: "shop"
+            },
+            PageData {
+                menuIndicator: navbar.collectionsTab
+                page: collectionsPage
+                pageEvent: "collections"
+            },
+            PageData {
+                menuIndicator: navbar.homeTab
+                page: homePage
+                pageEvent: "home"
+            },
+            PageData {
+                menuIndicator: navbar.tournamentsTab
+                page: tournamentsPage
+                pageEvent: "tournaments"
+            },
+            PageData {
+                menuIndicator: navbar.socialTab
+                page: socialPage
+                pageEvent: "social"
+            }
+        ]
+
+        MenuPage {
+            id: shopPage
+            height: menu.height
+            objectName: "shopPage"
+            width: menu.width
+        }
+        MenuPage {
+            id: collectionsPage
+            height: menu.height
+            objectName: "collectionsPage"
+            width: menu.width
+        }
+        HomePage {
+            id: homePage
+            height: menu.height
+            width: menu.width
+        }
+        MenuPage {
+            id: tournamentsPage
+            height: menu.height
+            objectName: "tournamentsPage"
+            width: menu.width
+        }
+        MenuPage {
+            id: socialPage
+            height: menu.height
+            objectName: "socialPage"
+            width: menu.width
+        }
+    }
+    MenuTopBar {
+        id: topBar
+        width: parent.width
+    }
+    NavbarController {
+        id: navbar
+        anchors.bottom: parent.bottom
+        width: parent.width
+    }
+    ResourceChangeAnimation {
+        id: flights
+
+        resourceAnimationMaps: [
+            ResourceAnimationMap {
+                resourceSpawnTransform: menu
+                resourceTargetTransform: topBar.gems
+                resourceType: "gem"
+            },
+            ResourceAnimationMap {
+                resourceSpawnTransform: menu
+                resourceTargetTransform: topBar.experience
+                resourceType: "xp"
+            },
+            ResourceAnimationMap {
+                resourceSpawnTransform: menu
+                resourceTargetTransform: topBar.resetRound
+                resourceType: "resetRound"
+            },
+            ResourceAnimationMap {
+                resourceSpawnTransform: menu
+                resourceTargetTransform: topBar.resetRound
+                resourceType: "unlimitedResetRound"
+            },
+            ResourceAnimationMap {
+                resourceSpawnTransform: menu
+                resourceTargetTransform: topBar.untumbik
+                resourceType: "untumbik"
+            },
+            ResourceAnimationMap {
+                resourceSpawnTransform: menu
+                resourceTargetTransform: topBar.untumbik
+                resourceType: "unlimitedUntumbik"
+            },
+            ResourceAnimationMap {
+                resourceSpawnTransform: menu
+                resourceTargetTransform: topBar.extraDice
+                resourceType: "extraDice"
+            },
+            ResourceAnimationMap {
+                resourceSpawnTransform: menu
+                resourceTargetTransform: topBar.extraDice
+                resourceType: "unlimitedExtraDice"
+            },
+            ResourceAnimationMap {
+                resourceSpawnTransform: menu
+                resourceTargetTransform: topBar.ticket
+                resourceType: "unlimitedTicket"
+            }
+        ]
+    }
+    Layered {
+        anchors.fill: parent
+        sortingLayer: Layered.Effects
+
+        WaitPopup {
+            id: waitPopup
+        }
+    }
+    MainMenuManager {
+        profileButton: topBar.profileButton
+        resourceChangeAnimator: flights
+        settingsButton: topBar.settingsButton
+        waitPopup: waitPopup
     }
 }

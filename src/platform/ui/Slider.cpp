@@ -12,6 +12,7 @@ Slider::Slider(QQuickItem* parent) : PointerArea(parent) {
 
 void Slider::SetValue(double next) {
   next = std::isnan(next) ? 0 : std::clamp(next, 0.0, std::max(*maxValue, 0.0));
+  if (wholeNumbers) next = std::ceil(next);
   if (next == value) return;
   value = next;
   ValueChanged.Raise(next);

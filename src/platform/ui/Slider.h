@@ -12,6 +12,8 @@ class Slider : public PointerArea {
   STATE(double, maxValue, 1)
   STATE(QColor, color, {})
   STATE(bool, interactable, false)
+  // Rounds up, so that a tap anywhere on a step chooses it.
+  VALUE(bool, wholeNumbers, false)
 
   explicit Slider(QQuickItem* parent = nullptr);
 

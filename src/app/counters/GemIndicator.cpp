@@ -1,0 +1,23 @@
+#include "app/counters/GemIndicator.h"
+
+#include "app/content/LiveopsAssetManager.h"
+#include "app/counters/MenuPages.h"
+#include "app/dialogs/DialogManager.h"
+#include "app/player/User.h"
+#include "platform/runtime/Shared.h"
+
+void GemIndicator::OnStarted() {
+  icon->source = Require(LiveopsAssetManager::Instance(), "the picture container").ResourceSprite(ResourceType::gem);
+  plusButton->Clicked.Subscribe(this, &GemIndicator::OnPlusIconClick);
+  Shared<User>().ResourceChanged.Subscribe(this, [this](ResourceType type, const auto&, const UserResource& now) {
+    if (type == ResourceType::gem) Show(now.value);
+  });
+  ShowBalance();
+}
+
+void GemIndicator::OnPlusIconClick() {
+  if (isItInMenu) return MenuPages::Shop().SwitchToThisPage();
+  DialogManager::Instance().ShowDialog("ShopDialog", DialogShowOption::OnTop);
+}
+
+void GemIndicator::ShowBalance() { Show(Shared<User>().Item(ResourceType::gem)); }

@@ -1,0 +1,81 @@
+#include "home/MainMenuManager.h"
+
+#include "app/analytics/AnalyticManager.h"
+#include "app/dialogs/MessageDialog.h"
+#include "app/localdata/LocalData.h"
+#include "app/player/User.h"
+#include "app/sound/SoundManager.h"
+#include "home/settings/RateDialog.h"
+#include "home/settings/SettingDialog.h"
+#include "platform/runtime/Application.h"
+#include "platform/runtime/Input.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Shared.h"
+#include "shop/purchases/IAPManager.h"
+
+namespace {
+
+constexpr auto rateLastLevelKey = "rateLastLevel";
+
+}  // namespace
+
+void MainMenuManager::OnStarted() {
+  settingsButton->Clicked.Subscribe(this, &MainMenuManager::ShowSetting);
+  profileButton->Clicked.Subscribe(this, &MainMenuManager::ShowProfile);
+  Input::BackReleased.Subscribe(this, &MainMenuManager::AskToLeave);
+  SoundManager::SetMusic("MenuMusic", false);
+
+  auto& purchases = Shared<IAPManager>();
+  purchases.PurchaseStarted.Subscribe(this, &MainMenuManager::StartPurchase);
+  purchases.PurchaseSuccess.Subscribe(this, &MainMenuManager::FinishPurchase);
+  purchases.PurchaseFailed.Subscribe(this, &MainMenuManager::FinishPurchase);
+
+  // The dialogs open one after another in this order.
+  Shared<User>().LevelUp.Subscribe(this, &MainMenuManager::UserLevelUp);
+  UserLevelUp(Shared<User>().profile->level);
+
+  if (!DialogManager::Instance().IsShowing()) resourceChangeAnimator->AnimateResources();
+}
+
+void MainMenuManager::StartPurchase() { waitPopup->Show("در حال خرید"); }
+
+void MainMenuManager::FinishPurchase() {
+  waitPopup->Hide();
+  Log::Info("FinishPurchase");
+}
+
+void MainMenuManager::UserLevelUp(const LevelPtr&) { CheckRating(); }
+
+void MainMenuManager::CheckRating() {
+  const auto& settings = Shared<Settings>();
+  SFSObject& local = LocalData::Map();
+  if (local.ContainsKey(RateDialog::RateKey) || !settings.Has("RateDialog", "firstShowLevel") ||
+      !settings.Has("RateDialog", "repeatLevelGap")) {
+    return;
+  }
+  const int level = Shared<User>().profile->level->id;
+  if (level < settings.GetInt("RateDialog", "firstShowLevel") ||
+      level - local.GetInt(rateLastLevelKey) < settings.GetInt("RateDialog", "repeatLevelGap")) {
+    return;
+  }
+  local.PutInt(rateLastLevelKey, level);
+  LocalData::Save();
+  DialogManager::Instance().ShowDialog<RateDialog>(DialogShowOption::Queue);
+}
+
+void MainMenuManager::ShowSetting() {
+  SoundManager::PlaySingleClip("Click");
+  AnalyticManager::DesignEvent({"Buttons", "MainMenu", "Setting"});
+  DialogManager::Instance().ShowDialog<SettingDialog>(DialogShowOption::OnTop);
+}
+
+void MainMenuManager::ShowProfile() {
+  AnalyticManager::DesignEvent({"Buttons", "MainMenu", "Profile"});
+  DialogManager::Instance().ShowDialog("ChangeProfileDialog", DialogShowOption::OnTop);
+}
+
+void MainMenuManager::AskToLeave() {
+  if (DialogManager::Instance().IsShowing()) return;
+  MessageDialog::Show("مطمئنی که میخوای از بازی خارج شی؟", "خروج",
+                      {{"بله", CLR::Red, &Application::Quit}, {"خیر", CLR::Green}});
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/counters/ResourceChangeAnimation.h"
+#include "app/dialogs/WaitPopup.h"
+#include "app/levels/Level.h"
+#include "platform/ui/Button.h"
+
+// Runs the Menu scene: it queues a dialog for all that waits for the player, and answers the back key.
+class MainMenuManager : public Component {
+  Q_OBJECT
+  QML_ELEMENT
+
+ public:
+  REF(WaitPopup, waitPopup)
+  REF(ResourceChangeAnimation, resourceChangeAnimator)
+  REF(Button, settingsButton)
+  REF(Button, profileButton)
+
+ private:
+  void OnStarted() override;
+
+  void StartPurchase();
+  void FinishPurchase();
+  void UserLevelUp(const LevelPtr& current);
+  void CheckRating();
+  void ShowSetting();
+  void ShowProfile();
+  void AskToLeave();
+};
