@@ -53,19 +53,32 @@ Item {
         x: 474
         y: 10
     }
-    PlayerBadge {
-        id: badge
-        x: 856
+    Avatar {
+        id: avatar
+        myProfile: true
+        nameText: nameText
+        objectName: "ownAvatar"
+        showsLevel: false
+        width: 176
+        x: 876
         y: 14
+    }
+    Label {
+        id: nameText
+        anchors.horizontalCenter: avatar.horizontalCenter
+        fontSize: Theme.smallText
+        objectName: "ownName"
+        width: 204
+        y: 200
     }
     IconButton {
         id: profileButton
         icon: "icons/edit"
         objectName: "editProfile"
         silent: true
-        width: 70
-        x: 1002
-        y: 124
+        width: 68
+        x: 1000
+        y: 128
     }
     Row {
         layoutDirection: Qt.RightToLeft

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/player/User.h"
+#include "foundation/time/NetworkTime.h"
+#include "platform/runtime/Shared.h"
+
+// Whole seconds until the moment; 0 for none or a past one.
+inline int SecondsUntil(std::optional<Moment> expiry) {
+  constexpr double longest = 1e9;
+  return expiry ? static_cast<int>(std::clamp(ToSeconds(*expiry - NetworkTime::Now()), 0.0, longest)) : 0;
+}
+
+inline int SecondsLeftOf(ResourceType type) { return SecondsUntil(Shared<User>().GetResourceExpireDate(type)); }
