@@ -1,6 +1,6 @@
 #include "app/counters/ResourceChangeAnimation.h"
 
-#include "app/content/LiveopsAssetManager.h"
+#include "app/resources/ResourceItem.h"
 #include "app/counters/MenuPages.h"
 #include "app/counters/ResourceChangeBase.h"
 #include "app/dialogs/DialogManager.h"
@@ -29,7 +29,7 @@ void ResourceChangeAnimation::Fly(const ResourceChange& change, const ResourceAn
   if (gain <= 0) return;
   const qint64 count = std::min<qint64>(gain, maximumVisibleResourceCount);
 
-  const QUrl picture = Require(LiveopsAssetManager::Instance(), "the picture container").ResourceSprite(change.type);
+  const QUrl picture = ResourcePicture(change.type);
   CurrencyAnimator::Icons icons;
   while (std::ssize(icons) < count) {
     icons.emplace_back(Instantiate(resourceImageTemplate, resourceParentTransform, {{"source", picture}}));

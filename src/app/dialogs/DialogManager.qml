@@ -15,6 +15,10 @@ DialogManagerLogic {
         MessageDialog
         RealtimeStartPage
         RealtimeTextMessagesDialog
+        SettingDialog
+        RateDialog
+        MenuPowerupInfoDialog
+        UnlimitedTicketDialog
         RewardDialog
         PhoneAccountDialog
         EnterPhoneDialog

@@ -2,6 +2,7 @@
 
 #include "app/analytics/AnalyticManager.h"
 #include "app/config/BuildSetting.h"
+#include "app/counters/ResourceChangeHandler.h"
 #include "app/notifications/NotificationManager.h"
 #include "dice/rules/DeCryptorManager.h"
 #include "foundation/utility/Statics.h"
@@ -11,4 +12,5 @@ void GameInitializer::OnCreated() {
   Statics::SetSupportPageAddress(BuildSetting::Instance().supportUrl);
   AnalyticManager::Initialize();
   NotificationManager::Initialize();
+  Shared<ResourceChangeHandler>();  // Listens from here on.
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/counters/ResourceChangeBase.h"
-#include "app/widgets/UserResourceItem.h"
+#include "app/resources/UserResourceItem.h"
 #include "platform/ui/Button.h"
 
 // A power-up that the player holds: its count, or a countdown while it is unlimited.

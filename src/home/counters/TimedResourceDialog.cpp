@@ -1,7 +1,7 @@
 #include "home/counters/TimedResourceDialog.h"
 
 #include "app/content/LocalizationManager.h"
-#include "app/widgets/ResourceItem.h"
+#include "app/resources/ResourceItem.h"
 #include "foundation/utility/Statics.h"
 #include "home/counters/TimeLeft.h"
 

@@ -1,7 +1,7 @@
 #include "home/counters/UnlimitedTicketIcon.h"
 
 #include "app/resources/ResourceManager.h"
-#include "app/widgets/ResourceItem.h"
+#include "app/resources/ResourceItem.h"
 #include "foundation/utility/Statics.h"
 #include "home/counters/TimeLeft.h"
 #include "home/counters/UnlimitedTicketDialog.h"

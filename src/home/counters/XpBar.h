@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/counters/ResourceChangeBase.h"
-#include "app/widgets/ResourceItem.h"
+#include "app/resources/ResourceItem.h"
 #include "platform/ui/Slider.h"
 
 // The player's level, the way to the next one, and what that pays.

@@ -4,6 +4,7 @@
 #include "app/dialogs/DialogManager.h"
 #include "app/localdata/LocalData.h"
 #include "app/localdata/TutorialSwitch.h"
+#include "app/phone/PhoneAccountDialog.h"
 #include "app/player/User.h"
 #include "app/player/UserHandler.h"
 #include "app/scenes/SceneLoader.h"
@@ -56,7 +57,7 @@ void SettingDialog::ToggleSfx(bool on) {
 void SettingDialog::ToggleHint(bool on) { Store(hintKey, on); }
 
 void SettingDialog::ShowAccount() {
-  DialogManager::Instance().ShowDialog("PhoneAccountDialog", DialogShowOption::ReplaceCurrent);
+  DialogManager::Instance().ShowDialog<PhoneAccountDialog>(DialogShowOption::ReplaceCurrent);
 }
 
 void SettingDialog::PhoneVerified(const QString& phone) {
