@@ -6,6 +6,7 @@
 #include "app/notifications/NotificationManager.h"
 #include "dice/rules/DeCryptorManager.h"
 #include "foundation/utility/Statics.h"
+#include "platform/runtime/Shared.h"
 
 void GameInitializer::OnCreated() {
   DeCryptorManager::SetKey(BuildSetting::Instance().dieKey);
