@@ -34,5 +34,8 @@ MenuPage {
         anchors.bottomMargin: 50
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: Theme.gap
+
+        MainFreePlayButton {
+        }
     }
 }

@@ -2,6 +2,7 @@ import QtQuick
 import Dornel.Platform
 import Dornel.Foundation
 import Dornel.App
+import Dornel.Tournament
 import Dornel.Home
 
 Scene {
@@ -143,6 +144,8 @@ Scene {
         WaitPopup {
             id: waitPopup
         }
+    }
+    FreePlayedTournamentController {
     }
     MainMenuManager {
         profileButton: topBar.profileButton

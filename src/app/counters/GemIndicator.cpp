@@ -1,17 +1,18 @@
 #include "app/counters/GemIndicator.h"
 
-#include "app/resources/ResourceItem.h"
 #include "app/counters/MenuPages.h"
 #include "app/dialogs/DialogManager.h"
 #include "app/player/User.h"
+#include "app/resources/ResourceItem.h"
 #include "platform/runtime/Shared.h"
 
 void GemIndicator::OnStarted() {
   icon->source = ResourcePicture(ResourceType::gem);
   plusButton->Clicked.Subscribe(this, &GemIndicator::OnPlusIconClick);
-  Shared<User>().ResourceChanged.Subscribe(this, [this](ResourceType type, const auto&, const UserResource& now) {
-    if (type == ResourceType::gem) Show(now.value);
-  });
+  Shared<User>().ResourceChanged.Subscribe(this,
+                                           [this](ResourceType type, const auto&, const UserResource& now) {
+                                             if (type == ResourceType::gem) Show(now.value);
+                                           });
   ShowBalance();
 }
 

@@ -1,9 +1,9 @@
 #include "app/counters/ResourceChangeAnimation.h"
 
-#include "app/resources/ResourceItem.h"
 #include "app/counters/MenuPages.h"
 #include "app/counters/ResourceChangeBase.h"
 #include "app/dialogs/DialogManager.h"
+#include "app/resources/ResourceItem.h"
 #include "app/sound/SoundManager.h"
 #include "platform/runtime/Shared.h"
 #include "platform/runtime/Space.h"
@@ -46,7 +46,7 @@ void ResourceChangeAnimation::Fly(const ResourceChange& change, const ResourceAn
   const auto allLanded = [=] {
     if (counter) counter->End(change.now);
   };
-  CurrencyAnimator::SpawnFromPoolAndAnimateCurrencies(this, icons, Space::Center(route.resourceSpawnTransform),
-                                                      route.resourceTargetTransform, currencyAnimationOptions,
-                                                      allLanded, landed);
+  CurrencyAnimator::SpawnFromPoolAndAnimateCurrencies(
+      this, icons, Space::Center(route.resourceSpawnTransform), route.resourceTargetTransform,
+      currencyAnimationOptions, allLanded, landed);
 }

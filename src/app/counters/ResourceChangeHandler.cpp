@@ -22,7 +22,8 @@ std::vector<ResourceChange> ResourceChangeHandler::GetAll() {
   return all;
 }
 
-void ResourceChangeHandler::Buffer(ResourceType type, const std::optional<UserResource>& before, const UserResource& now) {
+void ResourceChangeHandler::Buffer(ResourceType type, const std::optional<UserResource>& before,
+                                   const UserResource& now) {
   const UserResource nothing{.userId = now.userId, .resourceId = now.resourceId};
   changes.try_emplace(type, ResourceChange{type, before.value_or(nothing)}).first->second.now = now;
 }

@@ -11,7 +11,8 @@ void PowerupIcon::Begin(const UserResource& start) {
 
 void PowerupIcon::OnStarted() {
   button->Clicked.Subscribe(this, &PowerupIcon::OnClick);
-  unlimitedResourceItem->ResourceExpired.Subscribe(this, [this] { ShowCount(Shared<User>().Item(Counted())); });
+  unlimitedResourceItem->ResourceExpired.Subscribe(this,
+                                                   [this] { ShowCount(Shared<User>().Item(Counted())); });
   unlimitedResourceItem->ResourceUpdated.Subscribe(this, &PowerupIcon::ShowUnlimited);
   countResourceItem->Initialize(Counted(), Shared<User>());
   unlimitedResourceItem->Initialize(Unlimited(), Shared<User>());

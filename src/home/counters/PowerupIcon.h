@@ -28,7 +28,9 @@ class PowerupIcon : public ResourceChangeBase {
   void OnClick();
 
   ResourceType Counted() const { return Require(ParseResourceType(resourceType), "the power-up's type"); }
-  ResourceType Unlimited() const { return Require(ParseResourceType(unlimitedResourceType), "the power-up's type"); }
+  ResourceType Unlimited() const {
+    return Require(ParseResourceType(unlimitedResourceType), "the power-up's type");
+  }
   std::optional<UserResource> ResourceInUse() const;
   void UpdateView(const std::optional<UserResource>& resource);
   void ShowUnlimited();

@@ -10,4 +10,6 @@ inline int SecondsUntil(std::optional<Moment> expiry) {
   return expiry ? static_cast<int>(std::clamp(ToSeconds(*expiry - NetworkTime::Now()), 0.0, longest)) : 0;
 }
 
-inline int SecondsLeftOf(ResourceType type) { return SecondsUntil(Shared<User>().GetResourceExpireDate(type)); }
+inline int SecondsLeftOf(ResourceType type) {
+  return SecondsUntil(Shared<User>().GetResourceExpireDate(type));
+}

@@ -8,7 +8,8 @@
 void TimedResourceDialog::OnCreated() {
   Dialog::OnCreated();
   timer->Finish.Subscribe(this, &Dialog::Close);
-  timer->SecondChange.Subscribe(this, [this](int seconds) { timerText = Statics::SecToStringWithDetail(seconds); });
+  timer->SecondChange.Subscribe(this,
+                                [this](int seconds) { timerText = Statics::SecToStringWithDetail(seconds); });
 }
 
 void TimedResourceDialog::Describe(ResourceType type) {

@@ -1,7 +1,7 @@
 #include "home/counters/UnlimitedTicketIcon.h"
 
-#include "app/resources/ResourceManager.h"
 #include "app/resources/ResourceItem.h"
+#include "app/resources/ResourceManager.h"
 #include "foundation/utility/Statics.h"
 #include "home/counters/TimeLeft.h"
 #include "home/counters/UnlimitedTicketDialog.h"

@@ -12,6 +12,7 @@ void NavbarController::MoveCheckmark(const QQuickItem* target) {
 
 void NavbarController::OnEnabled() {
   for (int index = 0; index < buttonsEventsArray.size(); ++index) {
-    buttonsEventsArray[index]->Page().OnPageEnter.Subscribe(&enterPageHandlers, [this, index] { OnButtonClicked(index); });
+    buttonsEventsArray[index]->Page().OnPageEnter.Subscribe(&enterPageHandlers,
+                                                            [this, index] { OnButtonClicked(index); });
   }
 }

@@ -22,7 +22,8 @@ void TabScroller::TabSelected(int index) {
   selectedIndex = index;
 
   const auto slide = [this](double x) { bufferHolder->setPosition({x, 0}); };
-  Tween::Create(bufferHolder, bufferHolder->x(), bufferHolder->x() - dx, slide, scrollDuration).Ease(EaseType::CircOut);
+  Tween::Create(bufferHolder, bufferHolder->x(), bufferHolder->x() - dx, slide, scrollDuration)
+      .Ease(EaseType::CircOut);
   Tweens::DelayedCall(this, scrollDuration, [this] { EndTransition(); });
   TabChanged.Raise(static_cast<MenuTab>(index));
   Shared<TabChangeEvent>().RaiseEvent(static_cast<MenuTab>(index));

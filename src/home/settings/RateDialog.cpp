@@ -24,8 +24,9 @@ void RateDialog::OnShow() {
 
 Task RateDialog::FillStars() {
   slider->interactable = false;
-  co_await Tweens::Value(this, slider->value, fullMarks, 0.75, [this](double stars) { slider->SetValue(stars); })
-      .Delay(0.5);
+  co_await Tweens::Value(this, slider->value, fullMarks, 0.75, [this](double stars) {
+    slider->SetValue(stars);
+  }).Delay(0.5);
   slider->interactable = true;
 }
 

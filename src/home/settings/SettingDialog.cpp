@@ -1,16 +1,14 @@
 #include "home/settings/SettingDialog.h"
 
 #include "app/analytics/AnalyticManager.h"
-#include "app/dialogs/DialogManager.h"
 #include "app/localdata/LocalData.h"
-#include "app/localdata/TutorialSwitch.h"
 #include "app/phone/PhoneAccountDialog.h"
 #include "app/player/User.h"
 #include "app/player/UserHandler.h"
-#include "app/scenes/SceneLoader.h"
 #include "app/sound/SoundManager.h"
 #include "foundation/utility/Statics.h"
-#include "normalgame/model/NormalGame.h"
+#include "normalgame/tutorial/TutorialScript.h"
+#include "platform/runtime/Shared.h"
 
 namespace {
 
@@ -41,7 +39,8 @@ void SettingDialog::OnShow() {
   sfxToggle->SetIsOnWithoutNotify(LocalData::Map().GetBool(SoundManager::SFX_KEY));
   hintToggle->SetIsOnWithoutNotify(LocalData::Map().GetBool(hintKey));
   phoneToggle->SetIsOn(!user.phone.isEmpty());
-  Shared<UserHandler>().PhoneVerified.Subscribe(&whileShown, [this](const QString& phone) { PhoneVerified(phone); });
+  Shared<UserHandler>().PhoneVerified.Subscribe(&whileShown,
+                                                [this](const QString& phone) { PhoneVerified(phone); });
 }
 
 void SettingDialog::ToggleMusic(bool on) {
@@ -56,9 +55,7 @@ void SettingDialog::ToggleSfx(bool on) {
 
 void SettingDialog::ToggleHint(bool on) { Store(hintKey, on); }
 
-void SettingDialog::ShowAccount() {
-  DialogManager::Instance().ShowDialog<PhoneAccountDialog>(DialogShowOption::ReplaceCurrent);
-}
+void SettingDialog::ShowAccount() { PhoneAccountDialog::Show(DialogShowOption::ReplaceCurrent); }
 
 void SettingDialog::PhoneVerified(const QString& phone) {
   Shared<User>().SetPhone(phone);
@@ -66,10 +63,7 @@ void SettingDialog::PhoneVerified(const QString& phone) {
   if (!phone.isEmpty()) AnalyticManager::DesignEvent({"Setting", "Registerd"});
 }
 
-void SettingDialog::TutorialClicked() {
-  Shared<TutorialSwitch>().forceEnable = true;
-  Shared<SceneLoader>().LoadGameScene(NormalGame::TutorialNormalGame(), false);
-}
+void SettingDialog::TutorialClicked() { TutorialScript::LoadTutorial(); }
 
 void SettingDialog::SupportButtonClicked() {
   supportBtn->interactable = false;
