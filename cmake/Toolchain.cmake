@@ -5,6 +5,8 @@ add_link_options(-fuse-ld=lld -Wl,--as-needed)
 
 if(DORNEL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  # The browser engine puts items without RTTI into the scene.
+  add_compile_options(-fno-sanitize=vptr)
   add_link_options(-fsanitize=address,undefined)
 endif()
 

@@ -3,6 +3,7 @@ import Dornel.Platform
 import Dornel.Foundation
 import Dornel.App
 import Dornel.Tournament
+import Dornel.Social
 import Dornel.Home
 
 Scene {
@@ -70,11 +71,19 @@ Scene {
             objectName: "tournamentsPage"
             width: menu.width
         }
-        MenuPage {
+        SocialMenu {
             id: socialPage
             height: menu.height
-            objectName: "socialPage"
+            topInset: coinBanner.hasBanner ? coinBanner.y + coinBanner.height : 0
             width: menu.width
+
+            QuvestoContainerHandler {
+                id: coinBanner
+                height: 190
+                width: parent.width - 2 * x
+                x: Theme.margin
+                y: Theme.margin
+            }
         }
     }
     MenuTopBar {
@@ -85,6 +94,12 @@ Scene {
         id: navbar
         anchors.bottom: parent.bottom
         width: parent.width
+    }
+    SocialNavbarIndicatorController {
+        redDot: navbar.socialTab.badge
+        socialButton: navbar.socialTab.button
+    }
+    RealtimeChatEnableChecker {
     }
     ResourceChangeAnimation {
         id: flights

@@ -1,6 +1,7 @@
 import QtQuick
 import Dornel.Platform
 import Dornel.App
+import Dornel.Social
 import Dornel.Home
 
 // Who the player is and what they own, over every page of the menu.
@@ -62,6 +63,10 @@ Item {
         width: 176
         x: 876
         y: 14
+
+        OwnProfileClickController {
+            objectName: "ownProfile"
+        }
     }
     Label {
         id: nameText

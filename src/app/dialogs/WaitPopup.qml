@@ -3,12 +3,15 @@ import Dornel.Platform
 import Dornel.App
 
 WaitPopupLogic {
+    property alias radius: scrim.radius
+
     anchors.fill: parent
     messageText: messageText
     objectName: "WaitPopup"
     visible: false
 
     Rectangle {
+        id: scrim
         anchors.fill: parent
         color: Theme.scrim
     }

@@ -33,6 +33,7 @@ void SettingDialog::OnCreated() {
 
 void SettingDialog::OnShow() {
   whileShown.DropAll();
+  platformAccountRow->Begin();
   const User& user = Shared<User>();
   hintHolder->setVisible(SettingExtension::GetHintMaxLevel(Shared<Settings>()) >= user.profile->level->id);
   musicToggle->SetIsOnWithoutNotify(LocalData::Map().GetBool(SoundManager::MUSIC_KEY));
@@ -41,6 +42,11 @@ void SettingDialog::OnShow() {
   phoneToggle->SetIsOn(!user.phone.isEmpty());
   Shared<UserHandler>().PhoneVerified.Subscribe(&whileShown,
                                                 [this](const QString& phone) { PhoneVerified(phone); });
+}
+
+void SettingDialog::OnClose() {
+  whileShown.DropAll();
+  platformAccountRow->End();
 }
 
 void SettingDialog::ToggleMusic(bool on) {

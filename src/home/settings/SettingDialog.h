@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/dialogs/Dialog.h"
+#include "home/settings/PlatformAccountRow.h"
 #include "platform/ui/Toggle.h"
 
 // Sound and hint switches, the player's accounts, the tutorial's replay and the way to support.
@@ -15,13 +16,14 @@ class SettingDialog : public Dialog {
   REF(QQuickItem, hintHolder)
   REF(Toggle, phoneToggle)
   REF(Button, phoneButton)
+  REF(PlatformAccountRow, platformAccountRow)
   REF(Button, tutorialButton)
   REF(Button, supportBtn)
 
  private:
   void OnCreated() override;
   void OnShow() override;
-  void OnClose() override { whileShown.DropAll(); }
+  void OnClose() override;
 
   void ToggleMusic(bool on);
   void ToggleSfx(bool on);

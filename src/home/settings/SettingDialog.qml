@@ -1,5 +1,6 @@
 import QtQuick
 import Dornel.Platform
+import Dornel.Social
 import Dornel.Home
 
 SettingDialogLogic {
@@ -11,6 +12,7 @@ SettingDialogLogic {
     objectName: "SettingDialog"
     phoneButton: phoneButton
     phoneToggle: phoneToggle
+    platformAccountRow: platformAccountRow
     sfxToggle: sfxToggle
     supportBtn: supportBtn
     tutorialButton: tutorialButton
@@ -50,6 +52,19 @@ SettingDialogLogic {
             }
         }
         SettingRow {
+            icon: "icons/chat"
+            text: "گفتگو"
+
+            Toggle {
+                id: chatToggle
+                objectName: "chatSwitch"
+
+                SettingChatToggle {
+                    chatToggle: chatToggle
+                }
+            }
+        }
+        SettingRow {
             icon: "icons/phone"
             text: "شماره موبایل"
 
@@ -69,9 +84,15 @@ SettingDialogLogic {
                 }
             }
         }
+        PlatformAccountRow {
+            id: platformAccountRow
+        }
         Picture {
             art: "ui/divider"
             height: 50
+            width: parent.width
+        }
+        SocialDiceGiftButton {
             width: parent.width
         }
         Row {

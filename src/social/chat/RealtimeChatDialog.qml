@@ -77,6 +77,7 @@ RealtimeChatDialogLogic {
             }
             WaitPopup {
                 id: waitPopup
+                radius: parent.radius
             }
         }
         Item {

@@ -6,6 +6,9 @@ import Dornel.Social
 SocialMenuLogic {
     id: root
 
+    // Room at the top for what the menu puts there.
+    property real topInset
+
     component Tab: ToggleLogic {
         id: tab
         group: tabGroup
@@ -46,7 +49,7 @@ SocialMenuLogic {
         id: tabs
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: Theme.gap
-        y: Theme.gap
+        y: root.topInset + Theme.gap
 
         Tab {
             id: clanTab
@@ -119,6 +122,7 @@ SocialMenuLogic {
             }
             WaitPopup {
                 id: waitPopup
+                radius: Theme.gap
             }
         }
         SocialNotice {

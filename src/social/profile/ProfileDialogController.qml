@@ -282,7 +282,8 @@ ProfileDialogControllerLogic {
     // Inside the panel, so that the card can be closed while it waits.
     WaitPopup {
         id: waitPopup
-        anchors.margins: 56
+        anchors.margins: 44
+        radius: Theme.radius
         anchors.topMargin: 100
         parent: frame.panel
     }

@@ -1,0 +1,144 @@
+#include "SocialFixture.h"
+#include "platform/ui/TextField.h"
+#include "social/profile/ProfileDialogController.h"
+#include "social/protocol/ChatVariables.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+// The chat's screens against late, doubled and incomplete replies.
+class ChatScreens : public SocialFixture {
+ protected:
+  void AlterListedConversations(const std::function<void(std::vector<SFSObject>&)>& change) {
+    standIn.server.Alter("Conversation", "GetUserConversations", [change](SFSObject& reply) {
+      auto conversations = reply.GetSFSObject("response").GetSFSArray("result").Objects();
+      change(conversations);
+      reply.PutSFSObject("response", SFSObject().PutSFSArray("result", SFSArray::FromObjects(conversations)));
+    });
+  }
+
+  void ReenterSocialPage() {
+    Tap("homeTab");
+    OpenSocialPage();
+  }
+};
+
+TEST_F(ChatScreens, TheListBearsIncompleteAndDoubledReplies) {
+  for (const auto* sender : {&arash, &shirin, &mahtab}) post.Deliver(*sender, player, sender->name);
+  AlterListedConversations(
+      [](auto& conversations) { conversations[0].PutNull("lastMessageTime").RemoveElement("profiles"); });
+  StartAtMenu();
+  OpenSocialPage();
+  EXPECT_THAT(Texts("conversation/preview"), ElementsAre(shirin.name, mahtab.name, arash.name));
+  Tap("conversation#2");
+  Run(1);
+  EXPECT_FALSE(Shows("RealtimeChatDialog"));
+
+  standIn.server.Alter("Conversation", "GetUserConversations",
+                       [](SFSObject& reply) { reply.PutSFSObject("response", {}); });
+  ReenterSocialPage();
+  EXPECT_FALSE(Shows("SocialMenu/WaitPopup"));
+
+  post.Deliver(arash, player, "one");
+  Receive(arash, "two");
+  EXPECT_EQ(Requests("Conversation", "GetUserConversation"), 2);
+  EXPECT_THAT(Texts("conversation/preview"), ElementsAre("two"));
+}
+
+TEST_F(ChatScreens, TheServerCanLockChatAway) {
+  const struct {
+    const char *key, *value, *pageNotice, *refusal;
+  } cases[] = {{"minLevel", "7", "unlockLevel", "گفتگو در سطح 7 باز می\u200cشود "},
+               {"privateChatEnable", "0", "notice", "این سرویس موقتا در دسترس نیست"}};
+  for (const auto& row : cases) {
+    standIn.catalogue.SetSetting("Chat", row.key, row.value);
+    StartAtMenu();
+    OpenSocialPage();
+    EXPECT_TRUE(QString(row.refusal).contains(Text(row.pageNotice).remove('!')));
+    Shot(QString("chat-locked-") + row.key);
+    OpenCard(arash);
+    Tap("ProfileDialogController/chat");
+    Expect("MessageDialog/message", row.refusal);
+    Quit();
+  }
+  EXPECT_EQ(Requests("Conversation", "GetUserConversations") +
+                Requests("Conversation", "GetUserConversationByUserId"),
+            0);
+}
+
+TEST_F(ChatScreens, EachReplyDrawsItsOwnMessage) {
+  standIn.catalogue.SetSetting("Chat", "MessageSizeLimit", "5");
+  StartAtMenu();
+  OpenCard(arash);
+  Tap("ProfileDialogController/chat");
+  standIn.server.Delay("PrivateMessage", "SendPrivateMessage", 3);
+  standIn.server.Alter("PrivateMessage", "SendPrivateMessage", [&](SFSObject& reply) {
+    if (Requests("PrivateMessage", "SendPrivateMessage") == 2)
+      reply.PutSFSObject("response", SFSObject().PutSFSObject("error", SFSObject().PutInt("code", 4)));
+  });
+  for (const char* text : {"12345", "lost", "", "1234🎲", " "}) {
+    Get<TextField>("messageInput")->text = QString(text);
+    Tap("send");
+  }
+  Run(4);
+  EXPECT_THAT(Texts("messageText"), ElementsAre("12345", "1234...", " "));
+}
+
+TEST_F(ChatScreens, TwoQuickMessagesAreEachDrawnOnce) {
+  post.Deliver(arash, player, "one");
+  StartAtMenu();
+  OpenSocialPage();
+  Tap("conversation");
+  Wait("contactBubble");
+  post.Deliver(arash, player, "two");
+  Receive(arash, "three");
+  EXPECT_THAT(Texts("messageText"), ElementsAre("one", "two", "three"));
+  EXPECT_FALSE(Shows("RealtimeChatDialog/notice"));
+}
+
+TEST_F(ChatScreens, ACardServesOnlyItsOwnPlayerAndOpensOneChat) {
+  StartAtMenu();
+  standIn.server.Delay("Profile", "GetProfile", 3);
+  standIn.server.Alter("Profile", "GetProfile", [](SFSObject& reply) {
+    SFSObject profile = reply.GetSFSObject("profile");
+    profile.RemoveElement("user_profile_status");
+    reply.PutSFSObject("profile", profile.PutSFSArray("user_collections", {}));
+  });
+  ProfileDialogController::Show(arash.id);
+  Run(1.5);
+  Shot("profile-loading");
+  Get<Button>("ProfileDialogController/chat")->Click();
+  CloseDialog("ProfileDialogController");
+  ProfileDialogController::Show(shirin.id);
+  Run(2);
+  EXPECT_EQ(Text("ProfileDialogController/name"), "");
+  Expect("ProfileDialogController/name", shirin.name);
+  EXPECT_EQ(Text("realtimeWinCount/value"), "0");
+
+  standIn.server.Delay("Conversation", "GetUserConversationByUserId", 1);
+  Tap("ProfileDialogController/chat");
+  Tap("ProfileDialogController/chat");
+  Run(3);
+  EXPECT_EQ(Requests("Conversation", "GetUserConversationByUserId"), 1);
+  EXPECT_EQ(Screen::Active("RealtimeChatDialog").size(), 1);
+
+  // From the chat to the card and back: the first chat's close hook must not undo the second's contact.
+  Tap("contactAvatar");
+  Tap("ProfileDialogController/chat");
+  Run(2);
+  Send("سلام");
+  Expect("ownBubble", "سلام");
+  EXPECT_EQ(Shared<OpponentUserId>().Value(), shirin.id);
+}
+
+TEST_F(ChatScreens, OpeningTheSettingsSendsNoSwitch) {
+  standIn.server.Delay("Chat", "IsChatEnable", 5);
+  StartAtMenu();
+  Tap("settings");
+  Run(6);
+  EXPECT_TRUE(Wait("chatSwitch")->property("isOn").toBool());
+  EXPECT_EQ(Requests("Chat", "DisableChat") + Requests("Chat", "EnableChat"), 0);
+}
+
+}  // namespace
