@@ -15,7 +15,7 @@ TournamentMenuBannerLogic {
     lockText: lock.lockText
     prestartHolder: action.prestartHolder
     runningHolder: action.runningHolder
-    titleIcon: titleIcon
+    titleIcon: gameBadge.icon
     winResourceItem: winReward.resourceItem
     winRewardObject: winReward
     height: 700
@@ -56,14 +56,11 @@ TournamentMenuBannerLogic {
             anchors.fill: artwork
             radius: artwork.radius
         }
-        Picture {
-            id: titleIcon
+        GameBadge {
+            id: gameBadge
             anchors.bottom: artwork.bottom
-            anchors.margins: 8
+            anchors.margins: 12
             anchors.right: artwork.right
-            height: 140
-            objectName: "gameIcon"
-            width: 140
         }
         Ribbon {
             id: ribbon

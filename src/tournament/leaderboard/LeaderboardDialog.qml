@@ -21,12 +21,12 @@ LeaderboardDialogLogic {
     timeToFreeHolder: nextFree
     timeToFreeText: nextFreeTime
     timerHolder: clock
-    titleIcon: gameIcon
+    titleIcon: gameBadge.icon
     titleLiveopsHolder: crest
 
     DialogFrame {
         id: frame
-        panelWidth: 1000
+        panelWidth: 980
         shown: root.shown
         title: root.titleText
 
@@ -59,13 +59,10 @@ LeaderboardDialogLogic {
                 x: parent.width - width + 20
                 y: 10
             }
-            Picture {
-                id: gameIcon
-                height: 150
-                objectName: "gameIcon"
-                width: 150
-                x: -10
-                y: 20
+            GameBadge {
+                id: gameBadge
+                x: -15
+                y: 34
             }
             TournamentClock {
                 id: clock
@@ -94,7 +91,7 @@ LeaderboardDialogLogic {
             Action {
                 id: play
                 objectName: "play"
-                x: nextFree.visible ? 40 : (parent.width - width) / 2
+                x: nextFree.visible ? 30 : (parent.width - width) / 2
 
                 Label {
                     fontSize: Theme.titleText
@@ -144,7 +141,7 @@ LeaderboardDialogLogic {
                 height: 140
                 objectName: "nextFree"
                 width: 270
-                x: parent.width - width - 40
+                x: parent.width - width - 30
                 y: 6
 
                 Label {
