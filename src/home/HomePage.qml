@@ -1,6 +1,7 @@
 import QtQuick
 import Dornel.Platform
 import Dornel.Foundation
+import Dornel.Tournament
 import Dornel.Home
 
 MenuPage {
@@ -19,8 +20,7 @@ MenuPage {
         spacing: Theme.margin
         y: 30
     }
-    // The running tournaments.
-    Item {
+    HomeBannerManager {
         id: featured
         anchors.bottom: play.top
         anchors.margins: Theme.gap

@@ -2,6 +2,7 @@
 
 #include "app/analytics/AnalyticManager.h"
 #include "app/dialogs/MessageDialog.h"
+#include "app/games/MenuData.h"
 #include "app/localdata/LocalData.h"
 #include "app/player/User.h"
 #include "app/sound/SoundManager.h"
@@ -12,6 +13,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Shared.h"
 #include "shop/purchases/IAPManager.h"
+#include "tournament/banners/TournamentPageManager.h"
 
 namespace {
 
@@ -31,6 +33,7 @@ void MainMenuManager::OnStarted() {
   purchases.PurchaseFailed.Subscribe(this, &MainMenuManager::FinishPurchase);
 
   // The dialogs open one after another in this order.
+  if (const auto played = MenuData::GetTournament()) TournamentPageManager::ShowLeaderboard(played);
   Shared<User>().LevelUp.Subscribe(this, &MainMenuManager::UserLevelUp);
   UserLevelUp(Shared<User>().profile->level);
 

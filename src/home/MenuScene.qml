@@ -70,6 +70,10 @@ Scene {
             height: menu.height
             objectName: "tournamentsPage"
             width: menu.width
+
+            TournamentPageManager {
+                anchors.fill: parent
+            }
         }
         SocialMenu {
             id: socialPage

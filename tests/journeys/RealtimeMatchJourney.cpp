@@ -1,8 +1,9 @@
 #include "RealtimeFixture.h"
 #include "app/player/User.h"
-#include "realtime/pages/RealtimeStartPage.h"
 #include "standin/extensions/TournamentExtension.h"
 #include "standin/extensions/realtime/WinStreakExtension.h"
+#include "tournament/banners/TournamentPageManager.h"
+#include "tournament/model/TournamentManager.h"
 
 class RealtimeMatchJourney : public RealtimeFixture {
  protected:
@@ -164,7 +165,7 @@ TEST_F(RealtimeMatchJourney, ALossEndsTheStreakQuietlyAndADrawHasNoWinner) {
   EXPECT_FALSE(Shows("winner"));
 }
 
-TEST_F(RealtimeMatchJourney, ATournamentMatchCostsItsEntryAndScoresPoints) {
+TEST_F(RealtimeMatchJourney, ATournamentMatchLeadsFromTheLeaderboardAndBack) {
   constexpr int arena = 4;
   auto& tournaments = standIn.Get<standin::TournamentExtension>();
   tournaments.SetScore(player, arena, 7);
@@ -172,8 +173,8 @@ TEST_F(RealtimeMatchJourney, ATournamentMatchCostsItsEntryAndScoresPoints) {
   standIn.catalogue.SetSetting("Realtime", "enableChat", "0");
   server.scripts = {{{threeFours}, {tumbik}}};
   StartAtMenu();
-  RealtimeStartPage::Show(LeaderboardUser{Shared<User>().profile, 7},
-                          RealtimeGameManager::GetRealtimeGameById(2));
+  TournamentPageManager::ShowLeaderboard(TournamentManager::GetTournament(arena));
+  Tap("LeaderboardDialog/play");
   Wait("rivalCard");
   EXPECT_EQ(Text("playerCard/score"), "7");
   EXPECT_EQ(Text("rivalCard/score"),
@@ -190,6 +191,8 @@ TEST_F(RealtimeMatchJourney, ATournamentMatchCostsItsEntryAndScoresPoints) {
   Tap("close");
   PlayToTheEnd();
   ExpectResult("بردی");
+  Tap("backToMenu");
+  Wait("LeaderboardDialog");
   EXPECT_EQ(tournaments.Score(player, arena), 10);
   EXPECT_EQ(analytics.filter("design PvPRealtime:Buttons:inGame:Rules").size(), 1);
 }
