@@ -1,0 +1,183 @@
+#include "Journey.h"
+#include "app/player/User.h"
+#include "platform/device/Device.h"
+#include "platform/intents/Intents.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/Toggle.h"
+#include "standin/extensions/UserExtension.h"
+
+class SettingsJourney : public Journey {
+ protected:
+  void OpenAccount() {
+    Tap("settings");
+    Tap("SettingDialog/phone");
+  }
+
+  void Open(const QString& action) {
+    OpenAccount();
+    Tap("PhoneAccountDialog/" + action);
+  }
+
+  void Submit(const QString& dialog, const QString& field, const QString& text) {
+    Get<TextField>(field)->text = QString();
+    Tap(field);
+    Type(text);
+    Tap(dialog + "/submit");
+  }
+
+  void SubmitNumber(const QString& text) { Submit("EnterPhoneDialog", "phoneInput", text); }
+  void SubmitCode(const QString& text) { Submit("TypeVerificationCodeDialog", "codeInput", text); }
+
+  void SubmitSentCode() {
+    Wait("codeInput");
+    SubmitCode(accounts.SentCode(player));
+  }
+
+  void Acknowledge(const QString& message) {
+    Expect("MessageDialog/message", message);
+    Answer("باشه");
+    Gone("MessageDialog");
+  }
+
+  standin::UserExtension& accounts = standIn.Get<standin::UserExtension>();
+  const QString number = "09121234567";
+};
+
+TEST_F(SettingsJourney, APhoneIsRegisteredAfterEveryKindOfMistakeChangedAndDeleted) {
+  StartAtMenu();
+  OpenAccount();
+  Run(1);
+  Shot("phone-unregistered");
+  Tap("PhoneAccountDialog/register");
+  for (const QString mistake : {"0912123456", "99121234567"}) {
+    SubmitNumber(mistake);
+    Acknowledge("فرمت شماره موبایل صحیح نمی باشد.");
+  }
+  EXPECT_TRUE(standIn.server.Received("User", "AddPhone").empty());
+  SubmitNumber("0912123456x");
+  Acknowledge("خطای سرویس پیامک. دوباره تلاش کنید.");
+  Shot("phone-number");
+
+  SubmitNumber(number);
+  Expect("TypeVerificationCodeDialog/hint", number);
+  EXPECT_FALSE(Get<Button>("TypeVerificationCodeDialog/submit")->interactable);
+  SubmitCode("1");
+  Acknowledge("کد وارد شده درست نیست.");
+  Shot("phone-code");
+  SubmitSentCode();
+  Acknowledge("ثبت شماره موبایل موفقیت آمیز بود.");
+  EXPECT_EQ(player.phone, number);
+
+  Open("change");
+  SubmitNumber(number);
+  Acknowledge("شما قبلا با این شماره وارد شده اید.");
+  SubmitNumber("09127654321");
+  SubmitSentCode();
+  Acknowledge("ثبت شماره موبایل موفقیت آمیز بود.");
+
+  OpenAccount();
+  Expect("PhoneAccountDialog/phone", "09127654321");
+  Run(1);
+  Shot("phone-registered");
+  Tap("PhoneAccountDialog/delete");
+  Answer("آره");
+  Wait("unregistered");
+  EXPECT_EQ(player.phone, "");
+  EXPECT_EQ(Shared<User>().phone, "");
+}
+
+TEST_F(SettingsJourney, AFreshDeviceLogsInToTheAccountThatOwnsTheNumber) {
+  StartAtMenu();
+  Open("login");
+  SubmitNumber(number);
+  SubmitSentCode();
+  Acknowledge("شماره شما قبلا ثبت نشده است.");
+  EXPECT_FALSE(Shows("TypeVerificationCodeDialog"));
+
+  standin::Player& owner = standIn.store.CreatePlayer("another device");
+  owner.phone = number;
+  Open("login");
+  SubmitNumber(number);
+  SubmitSentCode();
+  WaitUntil("the other account", [&] { return Shared<User>().profile->userId == owner.id; });
+  WaitForScene(SceneName::Menu);
+}
+
+TEST_F(SettingsJourney, TheThreeSwitchesSurviveBeingKilled) {
+  const QStringList switches{"SettingDialog/music", "SettingDialog/sfx", "SettingDialog/hint"};
+  StartAtMenu();
+  Tap("settings");
+  Run(1);
+  Shot("settings");
+  for (const QString& name : switches) {
+    EXPECT_TRUE(Get<Toggle>(name)->isOn) << name.toStdString();
+    Tap(name);
+  }
+  Kill();
+  Launch();
+  WaitForScene(SceneName::Menu);
+  Tap("settings");
+  for (const QString& name : switches) EXPECT_FALSE(Get<Toggle>(name)->isOn) << name.toStdString();
+}
+
+TEST_F(SettingsJourney, SupportOpensWithATokenAndTheTutorialIsReplayed) {
+  StartAtMenu();
+  Tap("settings");
+  Tap("support");
+  WaitUntil("the support page opens", [&] { return !openedUrls.isEmpty(); });
+  EXPECT_TRUE(openedUrls.first().endsWith(accounts.AccessToken(player)));
+
+  Tap("SettingDialog/tutorial");
+  WaitForScene(SceneName::Game);
+  EXPECT_FALSE(Shows("SettingDialog"));
+  Tap("skipTutorial");
+  WaitForScene(SceneName::Menu);
+}
+
+TEST_F(SettingsJourney, TheRatingComesAtItsLevelsUntilItGetsFiveStars) {
+  std::vector<Intent> intents;
+  Owner listener;
+  Intents::Started.Subscribe(&listener, [&](const Intent& intent) { intents.push_back(intent); });
+  const auto isAskedAt = [&](int level) {
+    Quit();
+    player.SetLevel(level);
+    StartAtMenu();
+    Run(2);
+    return Shows("RateDialog");
+  };
+  StartAtMenu();
+  EXPECT_FALSE(isAskedAt(4));
+  ASSERT_TRUE(isAskedAt(5));
+  Shot("rating");
+  EXPECT_EQ(Get<Slider>("stars")->value, 5);
+  Tap("stars");
+  EXPECT_EQ(Get<Slider>("stars")->value, 3);
+  Tap("RateDialog/submit");
+  Gone("RateDialog");
+  EXPECT_TRUE(intents.empty());
+
+  EXPECT_FALSE(isAskedAt(9));
+  ASSERT_TRUE(isAskedAt(10));
+  Tap("RateDialog/submit");
+  EXPECT_EQ(intents, std::vector({Intent{"ACTION_EDIT", "bazaar://details?id=" + Device::BundleId(),
+                                         "com.farsitel.bazaar"}}));
+  EXPECT_FALSE(isAskedAt(20));
+}
+
+TEST_F(SettingsJourney, TheBackKeyClosesADialogFirstAndAsksBeforeLeaving) {
+  StartAtMenu();
+  Tap("settings");
+  Run(1);
+  Back();
+  Run(1);
+  EXPECT_FALSE(Shows("SettingDialog") || Shows("MessageDialog"));
+
+  Back();
+  Answer("خیر");
+  Run(1);
+  EXPECT_FALSE(quitRequested);
+  Back();
+  Answer("بله");
+  EXPECT_TRUE(quitRequested);
+}

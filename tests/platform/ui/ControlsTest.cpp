@@ -1,0 +1,60 @@
+#include "StageFixture.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/Toggle.h"
+
+using Controls = StageFixture;
+
+TEST_F(Controls, AToggleGroupSwitchesTheOldOneOffFirstAndASilentSetterSaysNothing) {
+  Show(R"(Row {
+    ToggleGroup { id: both }
+    Toggle { objectName: "a"; group: both; isOn: true }
+    Toggle { objectName: "b"; group: both }
+  })");
+  QString changes;
+  for (const QString name : {"a", "b"}) {
+    Get<Toggle>(name)->ValueChanged.Subscribe(this,
+                                              [&, name](bool on) { changes += name + (on ? "+" : "-"); });
+  }
+  Tap("b");
+  Tap("b");
+  Get<Toggle>("a")->SetIsOn(true);
+  Get<Toggle>("b")->SetIsOnWithoutNotify(true);
+  EXPECT_EQ(changes, "a-b+b-a+");
+  EXPECT_FALSE(Get<Toggle>("a")->isOn);
+}
+
+TEST_F(Controls, ADragScrollsInsteadOfTappingAndADisabledButtonSaysSo) {
+  auto* view = Show<ScrollView>(R"(ScrollView {
+    width: 400; height: 600
+    content: Column { Button { objectName: "button"; height: 600 } Item { width: 1; height: 2000 } }
+  })");
+  auto* button = Get<Button>("button");
+  QString taps;
+  button->Clicked.Subscribe(this, [&] { taps += "clicked"; });
+  button->DisabledClicked.Subscribe(this, [&] { taps += "disabled"; });
+  button->interactable = false;
+  TapOver("button");
+  button->interactable = true;
+  EXPECT_EQ(view->VerticalPosition(), 1);
+  Drag("button", {0, -200});
+  EXPECT_LT(view->VerticalPosition(), 1);
+  EXPECT_EQ(taps, "disabled");
+}
+
+TEST_F(Controls, ADigitsFieldTakesPersianDigitsAndNothingElse) {
+  const auto* field = Show<TextField>("TextField { objectName: 'field'; digitsOnly: true }");
+  Tap("field");
+  Type("۰۹a12");
+  EXPECT_EQ(*field->text, "0912");
+}
+
+TEST(DisplayText, OnlyOurOwnTextsGetColoursAndNoTextOverridesTheDirection) {
+  const QString text = "a\u202E<color=#ff0000>b</color>";
+  EXPECT_EQ(DisplayText::From(text, false, false).text, "a<color=#ff0000>b</color>");
+  const DisplayText ours = DisplayText::From(text, false, true);
+  EXPECT_EQ(ours.text, "ab");
+  ASSERT_EQ(ours.spans.size(), 1U);
+  EXPECT_EQ(ours.spans[0].start, 1);
+}
