@@ -1,6 +1,8 @@
 #include "SocialFixture.h"
+#include "TournamentSteps.h"
 #include "platform/runtime/Space.h"
 #include "platform/ui/Toggle.h"
+#include "standin/extensions/TournamentExtension.h"
 #include "standin/extensions/chat/ChatExtension.h"
 #include "standin/extensions/chat/ConversationExtension.h"
 
@@ -11,7 +13,9 @@ using testing::ElementsAre;
 class ChatJourney : public SocialFixture {
  protected:
   void ChooseOption(const QString& option) {
+    WaitUntil("the block status is known", [&] { return Shows("send") || Shows("blockNotice"); });
     Tap("options");
+    Run(0.5);
     Tap("chatOptions/" + option);
   }
 
@@ -25,13 +29,19 @@ class ChatJourney : public SocialFixture {
 
 TEST_F(ChatJourney, FromALeaderboardToAConversation) {
   post.botsAnswer = true;
+  standIn.Get<standin::TournamentExtension>().SetScore(player, 1, 4000);
   StartAtMenu();
   OpenSocialPage();
   Expect("notice", "لیست گفتگو شما خالی می باشد");
   Shot("chat-empty-list");
 
-  OpenCard(shirin);
-  const QString contact = Text("ProfileDialogController/name");
+  OpenTournament(*this, 1);
+  Tap("LeaderboardDialog/ownRow/openProfile");
+  Run(0.5);
+  EXPECT_FALSE(Shows("ProfileDialogController"));
+  const QString contact = Texts("LeaderboardDialog/row/name").first();
+  Tap("LeaderboardDialog/row#0/openProfile");
+  Expect("ProfileDialogController/name", contact);
   Run(0.5);
   Shot("chat-profile-card");
   Tap("ProfileDialogController/chat");
@@ -42,6 +52,7 @@ TEST_F(ChatJourney, FromALeaderboardToAConversation) {
   Expect("ownBubble", "سلام! حالت چطور است؟");
   CloseDialog("RealtimeChatDialog");
   CloseDialog("ProfileDialogController");
+  CloseDialog("LeaderboardDialog");
 
   OpenSocialPage();
   Expect("conversation/unread", "1");
