@@ -7,6 +7,8 @@ if(DORNEL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   # The browser engine puts items without RTTI into the scene.
   add_compile_options(-fno-sanitize=vptr)
+  # Clang 14 cannot compile a coroutine of a template with this check.
+  add_compile_options(-fno-sanitize=function)
   add_link_options(-fsanitize=address,undefined)
 endif()
 

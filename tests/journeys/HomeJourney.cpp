@@ -87,27 +87,29 @@ TEST_F(HomeJourney, TimedHoldingsCountDownAndTakeTheirDialogsWithThem) {
   player.SetBalance("untumbik", 3);
   player.SetBalance("extraDice", 0);
   StartAtMenu();
-  EXPECT_FALSE(Shows("ticket") || Shows("extraDice"));
+  EXPECT_FALSE(Shows("ticketIcon") || Shows("extraDice"));
   Hold(unlimitedTicket, 1, NetworkTime::Now() + std::chrono::seconds(20));
   Hold(unlimitedUntumbik, 1, NetworkTime::Now() + std::chrono::seconds(30));
   Hold(unlimitedExtraDice, 1, NetworkTime::Now() + std::chrono::seconds(30));
   StartFlights();
-  Expect("ticket", "00 ꞉ 15");
+  Expect("ticketIcon", "00 ꞉ 15");
   Shot("home-timed-holdings");
 
-  Tap("ticket");
+  Tap("ticketIcon");
   Expect("timeLeft", "00 ꞉ 10");
   Shot("ticket-dialog");
   Gone("UnlimitedTicketDialog");
-  Gone("ticket", 1);
+  Gone("ticketIcon", 1);
   Tap("untumbik");
   Expect("timeLeft", "00 ꞉ 05");
   Gone("MenuPowerupInfoDialog");
   Expect("untumbik/count", "3", 2);
   Gone("extraDice", 2);
 
+  Run(2);
   Tap("untumbik");
   Run(1);
+  Wait("MenuPowerupInfoDialog/message", 0);
   Shot("powerup-dialog");
   EXPECT_FALSE(Shows("timeLeft"));
 }

@@ -7,7 +7,7 @@ UnlimitedTicketIconLogic {
     button: button
     height: Theme.touch
     icon: counter.image
-    objectName: "ticket"
+    objectName: "ticketIcon"
     timer: counter.timer
     timerText: counter.amountText
     width: 200
