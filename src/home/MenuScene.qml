@@ -77,7 +77,6 @@ Scene {
         }
         SocialMenu {
             id: socialPage
-            objectName: "socialPage"
             height: menu.height
             topInset: coinBanner.hasBanner ? coinBanner.y + coinBanner.height : 0
             width: menu.width

@@ -15,7 +15,8 @@ class TwoClientsJourney : public RealtimeFixture {
       file.write(content);
     };
     write("settings.json", QJsonDocument(standIn.ClientSettings()).toJson());
-    write(QFileInfo(LocalData::FilePath()).fileName(), R"({"agreement": null, "tutorial": null})");
+    write(QFileInfo(LocalData::FilePath()).fileName(),
+          R"({"agreement": null, "tutorial": null, "quvesto_coin_tutorial": null})");
     write("script", script);
     other.setProcessChannelMode(QProcess::MergedChannels);
     other.start(QCoreApplication::applicationDirPath() + "/dornel-drive",

@@ -38,7 +38,7 @@ TEST_F(ChatScreens, TheListBearsIncompleteAndDoubledReplies) {
   standIn.server.Alter("Conversation", "GetUserConversations",
                        [](SFSObject& reply) { reply.PutSFSObject("response", {}); });
   ReenterSocialPage();
-  EXPECT_FALSE(Shows("SocialMenu/WaitPopup"));
+  EXPECT_FALSE(Shows("socialPage/WaitPopup"));
 
   post.Deliver(arash, player, "one");
   Receive(arash, "two");

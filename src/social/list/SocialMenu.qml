@@ -39,7 +39,7 @@ SocialMenuLogic {
     conversationsContent: conversations
     conversationsHolder: rows
     conversationsScrollRect: scrollView
-    objectName: "SocialMenu"
+    objectName: "socialPage"
     waitPopup: waitPopup
 
     ToggleGroup {
