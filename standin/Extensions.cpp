@@ -1,4 +1,5 @@
 #include "standin/StandIn.h"
+#include "standin/extensions/CollectionExtension.h"
 #include "standin/extensions/DevelopExtension.h"
 #include "standin/extensions/HotDiceProgressionExtension.h"
 #include "standin/extensions/NormalGameExtension.h"
@@ -17,6 +18,7 @@ namespace standin {
 void StandIn::AddExtensions() {
   Add<UserExtension>();
   Add<ProfileExtension>();
+  Add<CollectionExtension>();
   Add<ChatExtension>();
   Add<ConversationExtension>();
   Add<PrivateMessageExtension>();

@@ -6,6 +6,7 @@
 #include "app/webplatform/QuvestoPlatformHandler.h"
 #include "dice/progression/HotDiceProgressionHandler.h"
 #include "normalgame/play/NormalGameHandler.h"
+#include "progression/collections/CollectionHandler.h"
 #include "realtime/protocol/RealtimeGameHandler.h"
 #include "realtime/streak/WinStreakHandler.h"
 #include "social/protocol/ChatHandler.h"
@@ -17,6 +18,7 @@ std::vector<RequestHandler*> RequestHandlers() {
   std::vector<RequestHandler*> handlers;
   handlers.push_back(&Shared<UserHandler>());
   handlers.push_back(&Shared<ProfileHandler>());
+  handlers.push_back(&Shared<CollectionHandler>());
   handlers.push_back(&Shared<NormalGameHandler>());
   handlers.push_back(&Shared<DevelopHandler>());
   handlers.push_back(&Shared<RealtimeGameHandler>());
