@@ -3,6 +3,7 @@ import Dornel.Platform
 import Dornel.Foundation
 import Dornel.App
 import Dornel.Tournament
+import Dornel.Progression
 import Dornel.Social
 import Dornel.Home
 
@@ -54,10 +55,9 @@ Scene {
             objectName: "shopPage"
             width: menu.width
         }
-        MenuPage {
+        CollectionPage {
             id: collectionsPage
             height: menu.height
-            objectName: "collectionsPage"
             width: menu.width
         }
         HomePage {

@@ -9,10 +9,10 @@ namespace {
 
 class BoardSkinsJourney : public Journey {
  protected:
-  static CollectionSetPtr Skin(const QString& key) {
-    const auto& sets = CollectionManager::CollectionSets();
-    const auto found = std::ranges::find(sets, key, &CollectionSet::RemoteAssetKey);
-    return found != sets.end() ? *found : throw Failure("No skin " + key);
+  static CollectionSetPtr Skin(CollectionType type, const QString& assetId) {
+    const auto skin = std::make_shared<CollectionSet>(*CollectionManager::GetDefaultCollection(type));
+    skin->assetId = assetId;
+    return skin;
   }
 
   QUrl AwaitTexture(const QString& key) {
@@ -23,22 +23,25 @@ class BoardSkinsJourney : public Journey {
 };
 
 TEST_F(BoardSkinsJourney, OnlyTheLatestChoiceIsWornHoweverLateAnEarlierOneArrives) {
+  // The collection page would otherwise download these two with the menu.
+  for (const int set : {17, 26})
+    standIn.catalogue.EditRow("collection_sets", set, SFSObject().PutUtfString("asset_id", "default"));
   StartAtMenu();
   auto* board = Instantiate<DiceBoardController>(Scenes::Active());
   const DiceItem* die = board->Item(5);
   const QUrl standard =
       LiveopsAssetManager::Instance()->GetDefaultCollection(CollectionType::dice)->meshTexture;
 
-  board->SetDiceCover(Skin("dice_cover_night"));
+  board->SetDiceCover(Skin(CollectionType::dice, "night"));
   ASSERT_EQ(*die->texture, standard) << "the skin should still be on its way";
   board->SetDiceCover(nullptr);
-  board->SetCupCover(Skin("cup_cover_gold"));
+  board->SetCupCover(Skin(CollectionType::cup, "gold"));
   const QUrl night = AwaitTexture("dice_cover_night");
   EXPECT_EQ(*die->texture, standard);
   const QUrl gold = AwaitTexture("cup_cover_gold");
   EXPECT_EQ(*board->cup->texture, gold);
 
-  board->SetDiceCover(Skin("dice_cover_night"));
+  board->SetDiceCover(Skin(CollectionType::dice, "night"));
   EXPECT_EQ(*die->texture, night);
   EXPECT_EQ(*die->pipColor, QColor("#FFF0B0"));
 }

@@ -1,4 +1,5 @@
 #include "Journey.h"
+#include "app/collections/CollectionManager.h"
 #include "app/content/LiveopsAssetManager.h"
 #include "app/content/RemoteAssetManager.h"
 #include "app/player/AvatarList.h"
@@ -14,7 +15,10 @@ using testing::ElementsAre;
 class RewardJourney : public Journey {
  protected:
   RewardJourney() {
+    // The card gets its own cover only after the collection page has asked for all that it knows.
+    standIn.catalogue.EditRow("collection_sets", 13, SFSObject().PutUtfString("asset_id", "default"));
     StartAtMenu();
+    std::const_pointer_cast<CollectionSet>(CollectionManager::GetCollectionSet(13))->assetId = "pomegranate";
     gems = ResourceListItem::New(ResourceType::gem, 250);
     coins = ResourceListItem::New(ResourceType::quvestoCoin, 30);
     card = ResourceListItem::New(standIn.catalogue.Row("collection_sets", 13).GetInt("resource_id"), 1);

@@ -1,6 +1,7 @@
 #include <QDirIterator>
 
 #include "Journey.h"
+#include "app/collections/CollectionManager.h"
 #include "app/config/BuildSetting.h"
 #include "app/content/LocalizationManager.h"
 #include "app/content/RemoteAssetManager.h"
@@ -58,6 +59,9 @@ TEST_F(SignUpJourney, ANewPlayerReachesTheMenuAndComesBackToTheSameAccount) {
   EXPECT_NE(LocalizationManager::GetValue("prize_samovar"), "prize_samovar");
   EXPECT_THAT(sounds, testing::IsSupersetOf({"loading", "Click", "curtain_in", "curtain_out"}));
 
+  for (const CollectionSetPtr& set : CollectionManager::CollectionSets())
+    WaitUntil("the covers have come",
+              [&] { return RemoteAssetManager::GetAsset(set->RemoteAssetKey()) != nullptr; });
   Run(2);
   const int filesServed = standIn.content.filesServed;
   downloads.clear();

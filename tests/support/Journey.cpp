@@ -6,6 +6,7 @@
 #include "platform/audio/AudioPlayer.h"
 #include "platform/device/Device.h"
 #include "platform/ui/Button.h"
+#include "progression/collections/CollectionPage.h"
 
 Journey::Journey() : GameSession({}) {
   // The tutorial's prize would open over every first menu.
@@ -28,6 +29,7 @@ void Journey::StartAtMenu() {
 
 void Journey::LaunchAsReturningPlayer() {
   LocalData::Map().PutNull("agreement").PutNull(TutorialSwitch::KEY).PutNull(QuvestoTutorial::seenKey);
+  LocalData::Map().PutNull(CollectionPage::tutorialKey);
   Launch();
 }
 

@@ -13,6 +13,7 @@ DialogManagerLogic {
         ChangeProfileDialog
         DeleteChatDialog
         MessageDialog
+        WildCardConvertDialog
         RealtimeStartPage
         RealtimeTextMessagesDialog
         SettingDialog

@@ -20,6 +20,9 @@ class RemoteAssetManagerTest : public Journey {
 
 TEST_F(RemoteAssetManagerTest, AKeyLoadsOnDemandOrSaysWhyNot) {
   standIn.content.hiddenKeys = QStringList{"localization"};
+  // The collection page would otherwise download these two with the menu.
+  for (const int set : {17, 27})
+    standIn.catalogue.EditRow("collection_sets", set, SFSObject().PutUtfString("asset_id", "default"));
   StartAtMenu();
   EXPECT_FALSE(RemoteAssetManager::Keys().contains("localization"));
   EXPECT_EQ(LocalizationManager::GetValue("prize_samovar"), "prize_samovar");
