@@ -1,4 +1,5 @@
 #include "Journey.h"
+#include "TournamentSteps.h"
 #include "app/link/InitialDataHandler.h"
 #include "app/link/SmartFoxManager.h"
 #include "app/player/User.h"
@@ -72,6 +73,16 @@ TEST_F(ReloadJourney, TheMessageOutlastsTheSwitchDuringWhichTheLinkWasCut) {
   Wait("curtain");
   standIn.server.CutLink();
   WaitForScene(SceneName::Menu);
+  ReloadBy("تلاش دوباره");
+}
+
+TEST_F(ReloadJourney, TheMessageStaysAboveTheStartPageOfAGameThatCannotBegin) {
+  StartAtMenu();
+  EnterTournament(*this, 1);
+  standIn.server.CutLink();
+  WaitForScene(SceneName::Game);
+  Wait("TournamentStartPage");
+  Run(1);
   ReloadBy("تلاش دوباره");
 }
 

@@ -15,6 +15,10 @@ QString TemplateName(const Dialog* dialog) {
   return QString(dialog->metaObject()->className()).section('_', 0, 0);
 }
 
+bool StopsTheGame(const Ref<Dialog>& dialog) {
+  return dialog && dialog->independent && dialog->inherits("MessageDialog");
+}
+
 }  // namespace
 
 DialogManager& DialogManager::Instance() { return *instance; }
@@ -107,10 +111,15 @@ Dialog* DialogManager::Copy(const QString& type) {
 }
 
 Task DialogManager::Arrange(Ref<Dialog> dialog, DialogShowOption option) {
-  dialog->setZ(static_cast<double>(openedDialogs.size() + 1));
-  const bool replaces = option != DialogShowOption::OnTop && !openedDialogs.isEmpty();
-  const Ref<Dialog> replaced = replaces ? openedDialogs.takeLast() : Ref<Dialog>();
-  openedDialogs.append(dialog);
+  // A message that stops the game is neither replaced nor covered: what opens after it may wait for ever.
+  qsizetype place = openedDialogs.size();
+  while (place > 0 && StopsTheGame(openedDialogs[place - 1])) --place;
+  dialog->setZ(static_cast<double>(place + 1));
+  for (qsizetype above = place; above < openedDialogs.size(); ++above)
+    openedDialogs[above]->setZ(static_cast<double>(above + 2));
+  const bool replaces = option != DialogShowOption::OnTop && place > 0;
+  const Ref<Dialog> replaced = replaces ? openedDialogs.takeAt(--place) : Ref<Dialog>();
+  openedDialogs.insert(place, dialog);
   if (replaces) co_await RemoveAnimation(replaced);
   // It may have been closed while the other one was leaving.
   if (dialog && openedDialogs.contains(dialog)) co_await SpawnAnimation(dialog);

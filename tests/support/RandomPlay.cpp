@@ -1,0 +1,188 @@
+#include "RandomPlay.h"
+
+#include <QRegularExpression>
+#include <QThread>
+#include <iostream>
+
+#include "app/webplatform/QuvestoShopManager.h"
+#include "dice/board/DiceBoardController.h"
+#include "dice/rules/Rule.h"
+#include "platform/http/Http.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Space.h"
+#include "platform/ui/Button.h"
+
+namespace {
+
+constexpr double longestWait = 120;
+constexpr int mostStepsOnOneScreen = 300;
+
+int FromEnvironment(const char* name, int byDefault) {
+  return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : byDefault;
+}
+
+// No frame runs while anything is on its way, so the machine's speed decides nothing.
+bool SettleNetwork() {
+  constexpr int passes = 4;  // enough to connect, ask and be answered
+  for (; Http::RequestsInFlight() > 0; QThread::usleep(100)) QCoreApplication::processEvents();
+  for (int pass = 0; pass < passes; ++pass) QCoreApplication::processEvents();
+  return false;
+}
+
+bool IsControl(QQuickItem* item) {
+  if (const auto* button = qobject_cast<Button*>(item)) return button->interactable;
+  if (const auto* area = qobject_cast<PointerArea*>(item))
+    return area->Tapped.HasSubscribers() || area->Pressed.HasSubscribers();
+  return item->inherits("QQuickTextInput");
+}
+
+void CollectControls(QQuickItem* item, QList<QQuickItem*>& controls) {
+  if (!item->isVisible() || !item->isEnabled()) return;
+  if (item->acceptedMouseButtons() != Qt::NoButton && IsControl(item) && !Screen::ShownRect(item).isEmpty())
+    controls.append(item);
+  for (QQuickItem* child : item->childItems()) CollectControls(child, controls);
+}
+
+// Covered or not.
+QList<QQuickItem*> Controls() {
+  QList<QQuickItem*> controls;
+  CollectControls(&Stage::Current().Canvas(), controls);
+  return controls;
+}
+
+// The rows of a list are all one kind.
+QString KindOf(const QQuickItem* control) {
+  static const QRegularExpression number(R"(_QML\w*|\d+)");
+  return Screen::Describe(control).remove(number);
+}
+
+}  // namespace
+
+RandomPlay::RandomPlay() : chance(static_cast<quint32>(FromEnvironment("DORNEL_SEED", 1))) {
+  needsRealTime = SettleNetwork;
+  Scenes::Loaded.Subscribe(this, [](Scene* scene) {
+    if (scene->sceneName == NameOf(SceneName::Awake))
+      FindComponent<QuvestoShopManager>(scene)->webViewPanelTemplate = "BlankPagePanel";
+  });
+  Prepare();
+}
+
+RandomPlay::~RandomPlay() {
+  std::cout << step << " steps, " << taps.size() << " kinds of control, " << standIn.server.requests.size()
+            << " requests, " << standIn.server.logins.size() << " logins, fingerprint " << fingerprint
+            << "\n";
+  for (const auto& [scene, steps] : stepsInScene)
+    std::cout << "  " << scene.toStdString() << ": " << steps << "\n";
+}
+
+int RandomPlay::Steps(int byDefault) { return FromEnvironment("DORNEL_STEPS", byDefault); }
+
+// Every mode is open and paid for, and games are short enough to be played out.
+void RandomPlay::Prepare() {
+  player.SetLevel(5);
+  player.SetBalance("gem", 5000);
+  for (const SFSObject& game : standIn.catalogue.Rows("game_array")) {
+    if (game.GetInt("round_count") > 3)
+      standIn.catalogue.EditRow("game_array", game.GetInt("id"), SFSObject().PutInt("round_count", 3));
+  }
+}
+
+void RandomPlay::InterceptAll(const std::function<void(const QString&, Delivery&)>& change) {
+  QStringList names{"Signup", "InitialData"};
+  for (const auto& extension : standIn.Extensions()) names << extension->Name();
+  for (const QString& name : names) standIn.server.Intercept(name, {}, std::bind_front(change, name));
+}
+
+void RandomPlay::Note(const QString& action) {
+  qInfo().noquote() << QString("Step %1: %2").arg(step).arg(action);
+  fingerprint = qHashMulti(fingerprint, action, qRound64(Clock::Monotonic() * 1000));
+}
+
+void RandomPlay::PlayStep() {
+  ++step;
+  if (quitRequested) Restart();
+  QQuickItem* control = AwaitControl();
+  ++stepsInScene[Scenes::Active()->sceneName];
+
+  if (const int action = Below(100); action < 4) {
+    Note("back");
+    Back();
+  } else if (action < 8) {
+    Note("tap anywhere");
+    TapAt(AnyPlace());
+  } else if (action < 14) {
+    Note("drag");
+    const QPointF from = AnyPlace();
+    DragFrom(from, AnyPlace() - from, 0.15);
+  } else if (action < 26 || !PlayDice()) {
+    TapControl(control);
+  }
+  // Often too short for what the step began, so that the next one falls into the middle of it.
+  constexpr std::array waits{0.0, 0.05, 0.2, 0.4, 0.4, 1.0};
+  Run(waits.at(Below(waits.size())));
+  WatchForDeadEnd(Controls());
+}
+
+void RandomPlay::WatchForDeadEnd(const QList<QQuickItem*>& controls) {
+  stepsOnThisScreen = controls == lastControls ? stepsOnThisScreen + 1 : 0;
+  lastControls = controls;
+  WaitUntil(
+      "a control leads on", [this] { return stepsOnThisScreen < mostStepsOnOneScreen; }, 0);
+}
+
+QQuickItem* RandomPlay::AwaitControl() {
+  for (const double start = Clock::Monotonic();; Run(0.25)) {
+    if (QQuickItem* control = Choose(Controls())) return control;
+    WaitUntil(
+        "a control is live", [&] { return Clock::Monotonic() - start < longestWait; }, 0);
+  }
+}
+
+// Favours the kinds that were tapped least, which leads into every corner.
+QQuickItem* RandomPlay::Choose(const QList<QQuickItem*>& controls) {
+  std::multimap<double, QQuickItem*> ranked;
+  for (QQuickItem* control : controls) {
+    const auto tapped = taps.find(KindOf(control));
+    ranked.emplace(chance.generateDouble() * (tapped == taps.end() ? 1 : 1 + tapped->second), control);
+  }
+  const auto live =
+      std::ranges::find_if(ranked, [](const auto& entry) { return !Screen::Cover(entry.second); });
+  return live == ranked.end() ? nullptr : live->second;
+}
+
+// A sensible move, without which few games would reach their end. False when no board takes taps.
+bool RandomPlay::PlayDice() {
+  auto* board = qobject_cast<DiceBoardController*>(Screen::Active("board").value(0));
+  if (!board || !PointerArea::Hits(Space::Center(board->cup->button)).startsWith(board->cup->button))
+    return false;
+
+  const auto tray = board->TrayDices();
+  std::vector<DiceItem*> scoring;
+  if (std::ranges::all_of(tray,
+                          [](const DiceItem* die) { return die->dice.value >= 1 && die->dice.value <= 6; }))
+    scoring = Rule::GetSavableDices(tray);
+  Note("play");
+  for (const DiceItem* die : scoring) TapAt(Space::Center(die));
+  if (scoring.empty()) {
+    const bool banks = board->bankButton->IsEnabled() && (!board->cup->IsEnabled() || OneIn(2));
+    TapAt(Space::Center(banks ? board->bankButton->mainButton : board->cup->button));
+  }
+  return true;
+}
+
+void RandomPlay::TapControl(QQuickItem* control) {
+  const bool takesText = control->inherits("QQuickTextInput");
+  const QPointF place = Screen::ShownRect(control).center();
+  ++taps[KindOf(control)];
+  Note("tap " + KindOf(control));
+  TapAt(place);
+  if (OneIn(8)) TapAt(place);
+  constexpr std::array texts{"سلام", "09123456789", " ", "<b>%1"};
+  if (takesText) Type(texts.at(Below(texts.size())));
+}
+
+QPointF RandomPlay::AnyPlace() {
+  const QSizeF canvas = Stage::Current().Canvas().size();
+  return {chance.bounded(canvas.width()), chance.bounded(canvas.height())};
+}
