@@ -8,23 +8,31 @@
 
 namespace {
 
-QList<QQuickItem*> ActiveBelow(QQuickItem* root) {
-  QList<QQuickItem*> items;
-  QList<QQuickItem*> children = root->childItems();
-  if (QQuickItem* lifted = Layers::LiftedFrom(root)) children.append(lifted);
-  for (QQuickItem* child : children) {
-    // A lifted item is reached through its placeholder.
-    if (!child->isVisible() || (Layers::HomeParent(child) != root && child != Layers::LiftedFrom(root))) continue;
-    items << child << ActiveBelow(child);
-  }
+void CollectActive(const QQuickItem* root, std::vector<QQuickItem*>& items) {
+  const auto visit = [&](QQuickItem* item) {
+    if (!item->isVisible()) return;
+    items.push_back(item);
+    CollectActive(item, items);
+  };
+  const QList<QQuickItem*> children = root->childItems();
+  // A lifted item is reached through its placeholder.
+  if (children.size() == 1 && Layers::HomeParent(children[0]) != root) return;
+  for (QQuickItem* child : children) visit(child);
+  if (QQuickItem* lifted = children.isEmpty() ? Layers::LiftedFrom(root) : nullptr) visit(lifted);
+}
+
+std::vector<QQuickItem*> ActiveBelow(const QQuickItem* root) {
+  std::vector<QQuickItem*> items;
+  CollectActive(root, items);
   return items;
 }
 
 QList<QQuickItem*> Named(const QList<QQuickItem*>& roots, const QString& step) {
+  const QString name = step.section('#', 0, 0);
   QList<QQuickItem*> found;
   for (QQuickItem* root : roots) {
     for (QQuickItem* item : ActiveBelow(root)) {
-      if (item->objectName() == step.section('#', 0, 0) && !found.contains(item)) found.append(item);
+      if (item->objectName() == name && !found.contains(item)) found.append(item);
     }
   }
   if (!step.contains('#')) return found;
@@ -70,7 +78,8 @@ QString Screen::TextOf(QQuickItem* item) {
   if (const QString own = item->property("text").toString(); !own.isEmpty()) return own;
   QStringList texts;
   for (QQuickItem* part : ActiveBelow(item)) {
-    if (const auto* label = qobject_cast<Label*>(part); label && !label->text->isEmpty()) texts << label->text;
+    if (const auto* label = qobject_cast<Label*>(part); label && !label->text->isEmpty())
+      texts << label->text;
   }
   return texts.join(' ');
 }
