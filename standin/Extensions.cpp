@@ -3,6 +3,8 @@
 #include "standin/extensions/DevelopExtension.h"
 #include "standin/extensions/HotDiceProgressionExtension.h"
 #include "standin/extensions/NormalGameExtension.h"
+#include "standin/extensions/ChestExtension.h"
+#include "standin/extensions/PendingRewardsExtension.h"
 #include "standin/extensions/ProfileExtension.h"
 #include "standin/extensions/QuvestoPlatformExtension.h"
 #include "standin/extensions/TournamentExtension.h"
@@ -18,6 +20,8 @@ namespace standin {
 void StandIn::AddExtensions() {
   Add<UserExtension>();
   Add<ProfileExtension>();
+  Add<ChestExtension>();
+  Add<PendingRewardsExtension>();
   Add<CollectionExtension>();
   Add<ChatExtension>();
   Add<ConversationExtension>();

@@ -12,6 +12,12 @@
 #include "platform/runtime/Input.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Shared.h"
+#include "app/collections/CollectionManager.h"
+#include "app/levels/LevelManager.h"
+#include "progression/cards/CardRewardDialog.h"
+#include "progression/chests/ChestDialog.h"
+#include "progression/levelup/LevelUpDialog.h"
+#include "progression/pending/PendingRewardsDialog.h"
 #include "shop/purchases/IAPManager.h"
 #include "tournament/banners/TournamentPageManager.h"
 
@@ -33,11 +39,36 @@ void MainMenuManager::OnStarted() {
   purchases.PurchaseFailed.Subscribe(this, &MainMenuManager::FinishPurchase);
 
   // The dialogs open one after another in this order.
+  QueueChests();
+  QueueUnknownCards();
+  QueuePendingRewards();
   if (const auto played = MenuData::GetTournament()) TournamentPageManager::ShowLeaderboard(played);
   Shared<User>().LevelUp.Subscribe(this, &MainMenuManager::UserLevelUp);
   UserLevelUp(Shared<User>().profile->level);
 
   if (!DialogManager::Instance().IsShowing()) resourceChangeAnimator->AnimateResources();
+}
+
+void MainMenuManager::QueueChests() {
+  for (const auto chest : {ResourceType::tutorialChest, ResourceType::bronzeChest, ResourceType::silverChest,
+                           ResourceType::goldenChest}) {
+    for (int left = Shared<User>().Item(chest); left > 0; --left) ChestDialog::Show(chest, DialogShowOption::Queue);
+  }
+}
+
+void MainMenuManager::QueueUnknownCards() {
+  std::vector<int> ids;
+  for (const auto type : {CollectionType::dice, CollectionType::cup}) {
+    const CollectionPtr collection = CollectionManager::GetCollectionByType(type);
+    if (collection && Shared<User>().Item(collection->unknownCardResourceId) > 0) ids.push_back(collection->id);
+  }
+  if (ids.empty()) return;
+  DialogManager::Instance().ShowDialog<CardRewardDialog>(DialogShowOption::Queue, [ids](CardRewardDialog* dialog) { dialog->Initialize(ids); });
+}
+
+void MainMenuManager::QueuePendingRewards() {
+  if (!PendingRewardsManager::HasPendingRewards()) return;
+  DialogManager::Instance().ShowDialog<PendingRewardsDialog>(DialogShowOption::Queue, [](PendingRewardsDialog* dialog) { dialog->Initialize(PendingRewardsManager::PendingRewards()); });
 }
 
 void MainMenuManager::StartPurchase() { waitPopup->Show("در حال خرید"); }
@@ -47,7 +78,15 @@ void MainMenuManager::FinishPurchase() {
   Log::Info("FinishPurchase");
 }
 
-void MainMenuManager::UserLevelUp(const LevelPtr&) { CheckRating(); }
+void MainMenuManager::UserLevelUp(const LevelPtr& current) {
+  const int collected = Shared<User>().userSettings.GetInt("Level", "collected", current->id);
+  for (int id = collected + 1; id <= current->id; ++id) {
+    if (collectedLevels.contains(id)) continue;
+    collectedLevels.insert(id);
+    LevelUpDialog::Show(LevelManager::GetLevel(id), DialogShowOption::Queue);
+  }
+  CheckRating();
+}
 
 void MainMenuManager::CheckRating() {
   const auto& settings = Shared<Settings>();

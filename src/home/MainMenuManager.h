@@ -19,6 +19,9 @@ class MainMenuManager : public Component {
  private:
   void OnStarted() override;
 
+  void QueueChests();
+  void QueueUnknownCards();
+  void QueuePendingRewards();
   void StartPurchase();
   void FinishPurchase();
   void UserLevelUp(const LevelPtr& current);
@@ -26,4 +29,7 @@ class MainMenuManager : public Component {
   void ShowSetting();
   void ShowProfile();
   void AskToLeave();
+
+  // The levels whose dialogs have been asked for in this scene.
+  QSet<int> collectedLevels;
 };

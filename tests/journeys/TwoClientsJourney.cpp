@@ -41,8 +41,10 @@ TEST_F(TwoClientsJourney, EndWithTheSameScoresAndWinner) {
   WaitUntil("the first client waits", [this] { return Sent("FindMatch") == 1; });
 
   StartOtherClient(R"(
-    wait freePlay
+    wait openChest
     gone curtain
+    tap openChest
+    tap ChestDialog/continue
     tap freePlay
     wait rivalCard
     expect rivalScorePanel/totalScore 400

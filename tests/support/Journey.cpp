@@ -9,8 +9,9 @@
 #include "progression/collections/CollectionPage.h"
 
 Journey::Journey() : GameSession({}) {
-  // The tutorial's prize would open over every first menu.
+  // The tutorial's prize and the gifts would open over every first menu.
   player.SetBalance("tutorialChest", 0);
+  standIn.catalogue.SetRows("pending_gifts", {});
   Audio::Played.Subscribe(this, [this](const QString& clip) { sounds.append(clip); });
   Analytics::Sent.Subscribe(this, [this](const QString& event) { analytics.append(event); });
   Device::UrlOpened.Subscribe(this, [this](const QString& url) { openedUrls.append(url); });

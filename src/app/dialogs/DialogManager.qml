@@ -21,6 +21,10 @@ DialogManagerLogic {
         MenuPowerupInfoDialog
         UnlimitedTicketDialog
         RewardDialog
+        ChestDialog
+        CardRewardDialog
+        PendingRewardsDialog
+        LevelUpDialog
         PhoneAccountDialog
         EnterPhoneDialog
         TypeVerificationCodeDialog

@@ -18,7 +18,11 @@ void UserHandler::Initialize() {
     AccessTokenReceive.Raise(response.GetUtfString("access_token"));
   });
   AddReader(Commands::CollectLevelReward, [this](const SFSObject& response) {
-    CollectLevelRewardReceive.Raise(Setting::New(response.GetSFSObject("collectedLevelReward")));
+    if (response.ContainsKey("error")) return;
+    // Stored here, since the dialog that asked may be gone by now.
+    const Setting collected = Setting::New(response.GetSFSObject("collectedLevelReward"));
+    Shared<User>().userSettings.Add(collected);
+    CollectLevelRewardReceive.Raise(collected);
   });
   AddReader(Commands::EquipCollection, [this](const SFSObject& response) {
     OnCollectionEquiped.Raise(response.GetInt("collection_id"), response.GetInt("collection_set_id"));

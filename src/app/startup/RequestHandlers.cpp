@@ -7,6 +7,8 @@
 #include "dice/progression/HotDiceProgressionHandler.h"
 #include "normalgame/play/NormalGameHandler.h"
 #include "progression/collections/CollectionHandler.h"
+#include "progression/chests/ChestHandler.h"
+#include "progression/pending/PendingRewardsHandler.h"
 #include "realtime/protocol/RealtimeGameHandler.h"
 #include "realtime/streak/WinStreakHandler.h"
 #include "social/protocol/ChatHandler.h"
@@ -21,6 +23,8 @@ std::vector<RequestHandler*> RequestHandlers() {
   handlers.push_back(&Shared<CollectionHandler>());
   handlers.push_back(&Shared<NormalGameHandler>());
   handlers.push_back(&Shared<DevelopHandler>());
+  handlers.push_back(&Shared<ChestHandler>());
+  handlers.push_back(&Shared<PendingRewardsHandler>());
   handlers.push_back(&Shared<RealtimeGameHandler>());
   handlers.push_back(&Shared<WinStreakHandler>());
   handlers.push_back(&Shared<HotDiceProgressionHandler>());

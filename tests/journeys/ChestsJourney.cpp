@@ -1,0 +1,224 @@
+#include "Journey.h"
+#include "RewardSteps.h"
+#include "app/player/User.h"
+#include "progression/collections/PendingCardProgress.h"
+
+using testing::Contains;
+using testing::HasSubstr;
+
+class ChestsJourney : public Journey {
+ protected:
+  static constexpr int bronzeChest = 1;
+  static constexpr int goldenChest = 3;
+  static constexpr int diceCollection = 1;
+  static constexpr int cupCollection = 2;
+  static constexpr int tournamentPrize = 3;
+
+  standin::Item Goods(const QString& resource, int amount) const {
+    return {standIn.catalogue.ResourceId(resource), amount};
+  }
+
+  // That kind of chest then holds exactly these.
+  void FillChest(int chestId, const std::vector<standin::Item>& items) {
+    const int listId = 700 + chestId;
+    standIn.catalogue.SetList(listId, items);
+    const SFSObject content = SFSObject().PutInt("reward_id", listId).PutInt("chance", 1);
+    standIn.catalogue.EditRow("chests_array", chestId,
+                              SFSObject().PutInt("reward_count", 1).PutSFSArray("chest_items", SFSArray::FromObjects({content})));
+  }
+
+  // Worth one "extraDice".
+  void AddGift(int id, int typeId, const QString& info) {
+    standIn.catalogue.AddRow("pending_gifts", SFSObject().PutInt("id", id).PutInt("type_id", typeId).PutInt("reward_id", 706).PutSFSObject("info", SFSObject::NewFromJsonData(info)));
+  }
+
+  void ReachLevelUncollected(int level) {
+    player.SetLevel(level);
+    player.SetSetting("Level", "collected", 1);
+  }
+
+  void AnswerWithTheLimit(const QString& extension, const QString& command) {
+    standIn.server.Alter(extension, command, [command](SFSObject& reply) {
+      reply = SFSObject().PutUtfString("Command", command).PutUtfString("error", "limit exceed");
+    });
+  }
+
+  void ReloadMenu() {
+    Shared<SceneLoader>().LoadMenuScene(nullptr, true);
+    Run(0.1);
+    WaitForScene(SceneName::Menu);
+  }
+
+  void ExpectAQuietMenu() {
+    Run(1);
+    EXPECT_FALSE(DialogManager::Instance().IsShowing()) << Screen::List().toStdString();
+  }
+
+  size_t Sent(const QString& extension, const QString& command) const {
+    return standIn.server.Received(extension, command).size();
+  }
+
+  static int RecordedCards(CollectionType type) {
+    const PendingCardProgress progress = PendingCardProgress::Find(type).value();
+    int count = 0;
+    for (const auto& set : progress.newCards) count += set.count;
+    return count;
+  }
+};
+
+TEST_F(ChestsJourney, TheMenuOpensAllThatWaitsInOrder) {
+  for (const int chest : {1, 2, 3, 4}) FillChest(chest, {Goods("gem", 10), Goods("untumbik", 1)});
+  for (const char* chest : {"goldenChest", "silverChest", "tutorialChest"}) player.SetBalance(chest, 1);
+  player.SetBalance("bronzeChest", 2);
+  player.SetBalance("unknownCupCard", 2);
+  player.SetBalance("gem", 0);
+  player.SetBalance("extraDice", 0);
+  AddGift(1, 2, R"({"title": "هدیه"})");
+  ReachLevelUncollected(3);
+  StartAtMenu();
+
+  for (const QString chest : {"tutorialChest", "bronzeChest", "bronzeChest", "silverChest", "goldenChest"}) {
+    Wait("ChestDialog/openChest");
+    EXPECT_TRUE(Shows("ChestDialog/" + chest)) << chest.toStdString();
+    if (chest == "tutorialChest") Shot("chest-shut");
+    OpenChest(*this);
+    Run(1.2);
+    EXPECT_TRUE(Shows("ChestDialog/prize#1"));
+    Shot("chest-" + chest);
+    Tap("ChestDialog/continue");
+  }
+  Tap("CardRewardDialog/continue");
+  Tap("PendingRewardsDialog/claim");
+  Tap("RewardDialog/collect");
+  for (const QString level : {"2", "3"}) {
+    Expect("LevelUpDialog/level", level);
+    Run(2.2);
+    Shot("level-up");
+    Tap("LevelUpDialog/collect");
+  }
+
+  ExpectAQuietMenu();
+  EXPECT_EQ(Shared<User>().Item(ResourceType::gem), 5 * 10 + 20);
+  EXPECT_EQ(Shared<User>().Item(ResourceType::extraDice), 1);
+  EXPECT_THAT(analytics.join('\n').toStdString(), testing::AllOf(HasSubstr("goldenChest"), HasSubstr("LevelUp:Level_3")));
+  ReloadMenu();
+  ExpectAQuietMenu();
+}
+
+TEST_F(ChestsJourney, AChestsCardsAreTurnedOverNewAndDuplicateEvenThoseWithoutASlot) {
+  FillChest(goldenChest, {Goods("gem", 40), Goods("xp", 1), Goods("resetRound", 1), Goods("untumbik", 2),
+                          {standIn.catalogue.ResourceId("unlimitedTicket"), 1, 900'000},
+                          Goods("unknownDiceCard", 2), Goods("unknownCupCard", 9)});
+  standIn.catalogue.EditRow("collections", diceCollection, SFSObject().PutInt("duplicate_chance", 100));
+  standIn.catalogue.EditRow("collections", cupCollection, SFSObject().PutInt("duplicate_chance", 0));
+  player.SetLevel(10);
+  LocalData::Map().PutFloat("rate", 5);
+  player.SetBalance("goldenChest", 1);
+  // The menu queues a dialog for this one, but the chest's dialog gets to it first.
+  player.SetBalance("unknownCupCard", 1);
+  StartAtMenu();
+  OpenChest(*this);
+  Run(2);
+  Shot("chest-full");
+  Tap("ChestDialog/continue");
+
+  Wait("CardRewardDialog/duplicate");
+  Run(0.5);
+  Shot("cards-duplicate");
+  EXPECT_EQ(Screen::Active("CardRewardDialog/new").size(), 1);
+  EXPECT_EQ(RecordedCards(CollectionType::dice), 1);
+  EXPECT_EQ(PendingCardProgress::Find(CollectionType::dice)->currencyBefore, 0);
+  EXPECT_THAT(analytics, Contains(testing::Truly([](const QString& event) {
+                return event.contains("Collection") && event.contains("goldenChest");
+              })));
+
+  Wait("CardRewardDialog/continue");
+  Shot("cards-many");
+  EXPECT_EQ(Screen::Active("CardRewardDialog/card").size(), 8);
+  EXPECT_EQ(Text("CardRewardDialog/prize/amount"), "2");
+  EXPECT_EQ(RecordedCards(CollectionType::cup), 8);
+  Tap("CardRewardDialog/continue");
+  ExpectAQuietMenu();
+  EXPECT_EQ(Sent("Collection", "FlipCards"), 2);
+}
+
+TEST_F(ChestsJourney, AnImpatientPlayerLosesNothing) {
+  FillChest(bronzeChest, {Goods("unknownDiceCard", 3)});
+  player.SetBalance("bronzeChest", 1);
+  standIn.server.Delay("Chest", "OpenSingleByType", 1);
+  StartAtMenu();
+  Wait("openChest");
+  for (int taps = 0; taps < 100 && !Shows("CardRewardDialog/continue"); ++taps) {
+    TapAt({540, Stage::Current().Canvas().height() / 2 + 800});
+    Run(0.05);
+  }
+  EXPECT_EQ(Screen::Active("CardRewardDialog/card").size(), 3);
+  EXPECT_EQ(Sent("Chest", "OpenSingleByType"), 1);
+}
+
+TEST_F(ChestsJourney, RewardsAreClaimedOneAtATimeAndOnlyOnceAlsoWhenTheDialogGoesFirst) {
+  AddGift(1, tournamentPrize, R"({"rank": 2, "tournament_name": "جام بازار"})");
+  AddGift(2, tournamentPrize, R"({"rank": 12, "tournament_name": "جام شب"})");
+  AddGift(3, 99, "{}");
+  ReachLevelUncollected(2);
+  standIn.server.Delay("PendingRewards", "ConsumePendingReward", 2);
+  standIn.server.Delay("User", "CollectLevelReward", 2);
+  StartAtMenu();
+  Expect("rewardTitle#0", "نفر دوم جام بازار");
+  Expect("rewardTitle#1", "نفر 12 جام شب");
+  Shot("pending-rewards");
+  Tap("claim#2");
+  TapOver("claim#0");
+  Tap("PendingRewardsDialog/close");
+  Tap("LevelUpDialog/collect");
+  Back();
+  Gone("LevelUpDialog", 1);
+  Run(5);
+  EXPECT_EQ(Sent("PendingRewards", "ConsumePendingReward"), 1);
+
+  ReloadMenu();
+  Wait("PendingRewardsDialog");
+  EXPECT_EQ(Screen::Active("pendingReward").size(), 2);
+  for (int row = 0; row < 2; ++row) {
+    Tap("claim#0");
+    Tap("RewardDialog/collect");
+    Run(0.5);
+  }
+  ExpectAQuietMenu();
+  EXPECT_THAT(analytics.join('\n').toStdString(), HasSubstr("Rank_12"));
+}
+
+TEST_F(ChestsJourney, ARefusalIsNoRewardAndNoTrap) {
+  player.SetBalance("bronzeChest", 1);
+  AddGift(1, 1, R"({"title": "پشتیبانی"})");
+  ReachLevelUncollected(2);
+  AnswerWithTheLimit("Chest", "OpenSingleByType");
+  AnswerWithTheLimit("PendingRewards", "ConsumePendingReward");
+  AnswerWithTheLimit("User", "CollectLevelReward");
+  StartAtMenu();
+
+  OpenChest(*this);
+  Wait("ChestDialog/refusal");
+  Tap("ChestDialog/continue");
+  Tap("claim");
+  Run(1);
+  EXPECT_FALSE(Shows("RewardDialog"));
+  EXPECT_TRUE(Get<Button>("claim")->interactable);
+  Tap("PendingRewardsDialog/close");
+  Tap("LevelUpDialog/collect");
+  Run(1);
+  EXPECT_THAT(analytics.join('\n').toStdString(), testing::Not(HasSubstr("Level_2")));
+  Back();
+  ExpectAQuietMenu();
+}
+
+TEST_F(ChestsJourney, ATypeWithoutACollectionIsSkipped) {
+  standIn.catalogue.EditRow("collections", diceCollection, SFSObject().PutUtfString("name", "retired"));
+  FillChest(bronzeChest, {Goods("gem", 5)});
+  player.SetBalance("bronzeChest", 1);
+  player.SetBalance("unknownCupCard", 1);
+  StartAtMenu();
+  CollectMenuRewards(*this);
+  ExpectAQuietMenu();
+  EXPECT_EQ(player.Balance("unknownCupCard"), 0);
+}
