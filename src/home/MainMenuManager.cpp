@@ -1,8 +1,10 @@
 #include "home/MainMenuManager.h"
 
 #include "app/analytics/AnalyticManager.h"
+#include "app/collections/CollectionManager.h"
 #include "app/dialogs/MessageDialog.h"
 #include "app/games/MenuData.h"
+#include "app/levels/LevelManager.h"
 #include "app/localdata/LocalData.h"
 #include "app/player/User.h"
 #include "app/sound/SoundManager.h"
@@ -12,8 +14,6 @@
 #include "platform/runtime/Input.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Shared.h"
-#include "app/collections/CollectionManager.h"
-#include "app/levels/LevelManager.h"
 #include "progression/cards/CardRewardDialog.h"
 #include "progression/chests/ChestDialog.h"
 #include "progression/levelup/LevelUpDialog.h"
@@ -52,7 +52,8 @@ void MainMenuManager::OnStarted() {
 void MainMenuManager::QueueChests() {
   for (const auto chest : {ResourceType::tutorialChest, ResourceType::bronzeChest, ResourceType::silverChest,
                            ResourceType::goldenChest}) {
-    for (int left = Shared<User>().Item(chest); left > 0; --left) ChestDialog::Show(chest, DialogShowOption::Queue);
+    for (int left = Shared<User>().Item(chest); left > 0; --left)
+      ChestDialog::Show(chest, DialogShowOption::Queue);
   }
 }
 
@@ -60,15 +61,19 @@ void MainMenuManager::QueueUnknownCards() {
   std::vector<int> ids;
   for (const auto type : {CollectionType::dice, CollectionType::cup}) {
     const CollectionPtr collection = CollectionManager::GetCollectionByType(type);
-    if (collection && Shared<User>().Item(collection->unknownCardResourceId) > 0) ids.push_back(collection->id);
+    if (collection && Shared<User>().Item(collection->unknownCardResourceId) > 0)
+      ids.push_back(collection->id);
   }
   if (ids.empty()) return;
-  DialogManager::Instance().ShowDialog<CardRewardDialog>(DialogShowOption::Queue, [ids](CardRewardDialog* dialog) { dialog->Initialize(ids); });
+  DialogManager::Instance().ShowDialog<CardRewardDialog>(
+      DialogShowOption::Queue, [ids](CardRewardDialog* dialog) { dialog->Initialize(ids); });
 }
 
 void MainMenuManager::QueuePendingRewards() {
   if (!PendingRewardsManager::HasPendingRewards()) return;
-  DialogManager::Instance().ShowDialog<PendingRewardsDialog>(DialogShowOption::Queue, [](PendingRewardsDialog* dialog) { dialog->Initialize(PendingRewardsManager::PendingRewards()); });
+  DialogManager::Instance().ShowDialog<PendingRewardsDialog>(
+      DialogShowOption::Queue,
+      [](PendingRewardsDialog* dialog) { dialog->Initialize(PendingRewardsManager::PendingRewards()); });
 }
 
 void MainMenuManager::StartPurchase() { waitPopup->Show("در حال خرید"); }

@@ -16,9 +16,18 @@ Item {
         anchors.fill: parent
 
         gradient: Gradient {
-            GradientStop { color: Theme.night; position: 0 }
-            GradientStop { color: Theme.deep; position: 0.55 }
-            GradientStop { color: Theme.night; position: 1 }
+            GradientStop {
+                color: Theme.night
+                position: 0
+            }
+            GradientStop {
+                color: Theme.deep
+                position: 0.55
+            }
+            GradientStop {
+                color: Theme.night
+                position: 1
+            }
         }
     }
     Item {
@@ -36,7 +45,9 @@ Item {
         }
     }
 
-    Behavior on opacity {
-        NumberAnimation { duration: Theme.quick }
+    Behavior on opacity  {
+        NumberAnimation {
+            duration: Theme.quick
+        }
     }
 }

@@ -23,13 +23,18 @@ class ChestsJourney : public Journey {
     const int listId = 700 + chestId;
     standIn.catalogue.SetList(listId, items);
     const SFSObject content = SFSObject().PutInt("reward_id", listId).PutInt("chance", 1);
-    standIn.catalogue.EditRow("chests_array", chestId,
-                              SFSObject().PutInt("reward_count", 1).PutSFSArray("chest_items", SFSArray::FromObjects({content})));
+    standIn.catalogue.EditRow(
+        "chests_array", chestId,
+        SFSObject().PutInt("reward_count", 1).PutSFSArray("chest_items", SFSArray::FromObjects({content})));
   }
 
   // Worth one "extraDice".
   void AddGift(int id, int typeId, const QString& info) {
-    standIn.catalogue.AddRow("pending_gifts", SFSObject().PutInt("id", id).PutInt("type_id", typeId).PutInt("reward_id", 706).PutSFSObject("info", SFSObject::NewFromJsonData(info)));
+    standIn.catalogue.AddRow("pending_gifts", SFSObject()
+                                                  .PutInt("id", id)
+                                                  .PutInt("type_id", typeId)
+                                                  .PutInt("reward_id", 706)
+                                                  .PutSFSObject("info", SFSObject::NewFromJsonData(info)));
   }
 
   void ReachLevelUncollected(int level) {
@@ -100,15 +105,20 @@ TEST_F(ChestsJourney, TheMenuOpensAllThatWaitsInOrder) {
   ExpectAQuietMenu();
   EXPECT_EQ(Shared<User>().Item(ResourceType::gem), 5 * 10 + 20);
   EXPECT_EQ(Shared<User>().Item(ResourceType::extraDice), 1);
-  EXPECT_THAT(analytics.join('\n').toStdString(), testing::AllOf(HasSubstr("goldenChest"), HasSubstr("LevelUp:Level_3")));
+  EXPECT_THAT(analytics.join('\n').toStdString(),
+              testing::AllOf(HasSubstr("goldenChest"), HasSubstr("LevelUp:Level_3")));
   ReloadMenu();
   ExpectAQuietMenu();
 }
 
 TEST_F(ChestsJourney, AChestsCardsAreTurnedOverNewAndDuplicateEvenThoseWithoutASlot) {
-  FillChest(goldenChest, {Goods("gem", 40), Goods("xp", 1), Goods("resetRound", 1), Goods("untumbik", 2),
+  FillChest(goldenChest, {Goods("gem", 40),
+                          Goods("xp", 1),
+                          Goods("resetRound", 1),
+                          Goods("untumbik", 2),
                           {standIn.catalogue.ResourceId("unlimitedTicket"), 1, 900'000},
-                          Goods("unknownDiceCard", 2), Goods("unknownCupCard", 9)});
+                          Goods("unknownDiceCard", 2),
+                          Goods("unknownCupCard", 9)});
   standIn.catalogue.EditRow("collections", diceCollection, SFSObject().PutInt("duplicate_chance", 100));
   standIn.catalogue.EditRow("collections", cupCollection, SFSObject().PutInt("duplicate_chance", 0));
   player.SetLevel(10);

@@ -95,6 +95,7 @@ TEST_F(WebPlatformJourney, TheProfilePageLinksTheAccount) {
 
 TEST_F(WebPlatformJourney, ALoginOnThePageSwitchesTheGameAccount) {
   standin::Player& other = standIn.store.CreatePlayer("another phone");
+  other.SetBalance("tutorialChest", 0);
   platform.Register(other, "kaveh");
   StartAtMenu();
   Tap("settings");

@@ -29,7 +29,8 @@ void CardRewardDialog::Initialize(const QList<Ref<ResourceItem>>& packs, Resourc
 
 void CardRewardDialog::Initialize(const std::vector<int>& collectionIds) {
   for (const int id : collectionIds) {
-    const int unknownCard = Require(CollectionManager::GetCollectionById(id), "the collection").unknownCardResourceId;
+    const int unknownCard =
+        Require(CollectionManager::GetCollectionById(id), "the collection").unknownCardResourceId;
     // A chest ahead in the queue may have had these cards turned over with its own.
     if (Shared<User>().Item(unknownCard) <= 0) continue;
     auto* pack = Instantiate<ResourceItem>(Templates::Get(defaultResourceItem), initialSpawnHolder);

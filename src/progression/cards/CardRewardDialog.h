@@ -40,7 +40,8 @@ class CardRewardDialog : public Dialog {
   Routine ShowCards(std::vector<CollectionInfo> cards, bool packHasMore);
   void Deal(const CollectionInfo& card, QQuickItem* holder);
   void MovePackToLastHolder();
-  void OnResourceChanged(ResourceType type, const std::optional<UserResource>& before, const UserResource& now);
+  void OnResourceChanged(ResourceType type, const std::optional<UserResource>& before,
+                         const UserResource& now);
 
   // The packs that are left; the first is the one being turned over.
   QList<Ref<ResourceItem>> items;

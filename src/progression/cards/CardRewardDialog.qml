@@ -26,7 +26,11 @@ CardRewardDialogLogic {
         shown: root.shown
         title: "کارت‌های تازه"
 
-        Rays { anchors.centerIn: table; opacity: 0.5; width: 1150 }
+        Rays {
+            anchors.centerIn: table
+            opacity: 0.5
+            width: 1150
+        }
         Item {
             id: table
 
@@ -35,15 +39,42 @@ CardRewardDialogLogic {
             x: 540
             y: 850
 
-            Holder { id: holder0; index: 0 }
-            Holder { id: holder1; index: 1 }
-            Holder { id: holder2; index: 2 }
-            Holder { id: holder3; index: 3 }
-            Holder { id: holder4; index: 4 }
-            Holder { id: holder5; index: 5 }
-            Holder { id: holder6; index: 6 }
-            Holder { id: holder7; index: 7 }
-            Holder { id: holder8; index: 8 }
+            Holder {
+                id: holder0
+                index: 0
+            }
+            Holder {
+                id: holder1
+                index: 1
+            }
+            Holder {
+                id: holder2
+                index: 2
+            }
+            Holder {
+                id: holder3
+                index: 3
+            }
+            Holder {
+                id: holder4
+                index: 4
+            }
+            Holder {
+                id: holder5
+                index: 5
+            }
+            Holder {
+                id: holder6
+                index: 6
+            }
+            Holder {
+                id: holder7
+                index: 7
+            }
+            Holder {
+                id: holder8
+                index: 8
+            }
         }
         CardRewardDialogAnimation {
             id: packRow

@@ -9,7 +9,8 @@
 
 void CollectionRewardItem::Initialize(const CollectionInfo& card) {
   info = card;
-  const CollectionSet& set = Require(CollectionManager::GetCollectionSet(card.collectionSetId), "the card's set");
+  const CollectionSet& set =
+      Require(CollectionManager::GetCollectionSet(card.collectionSetId), "the card's set");
   const auto currency = Require(set.GetCollection(), "the set's collection").CurrencyResource()->resourceType;
   if (currency) duplicateImage->source = ResourcePicture(*currency);
   duplicateText->text = QString("x %1").arg(set.currencyValue);

@@ -15,7 +15,10 @@ CollectionRewardItemLogic {
     rewardHolder: face
     width: 260
 
-    transform: Scale { id: turn; origin.x: root.width / 2 }
+    transform: Scale {
+        id: turn
+        origin.x: root.width / 2
+    }
 
     NumberAnimation {
         duration: Theme.normal
@@ -30,8 +33,24 @@ CollectionRewardItemLogic {
         anchors.fill: parent
         art: "cards/face"
 
-        Picture { id: cover; height: width; objectName: "cover"; width: 196; x: 32; y: 36 }
-        Label { id: name; color: Theme.ink; height: 66; objectName: "name"; weight: Font.Black; width: 210; x: 25; y: 248 }
+        Picture {
+            id: cover
+            height: width
+            objectName: "cover"
+            width: 196
+            x: 32
+            y: 36
+        }
+        Label {
+            id: name
+            color: Theme.ink
+            height: 66
+            objectName: "name"
+            weight: Font.Black
+            width: 210
+            x: 25
+            y: 248
+        }
         Plate {
             id: newMark
             color: Theme.red
@@ -45,8 +64,16 @@ CollectionRewardItemLogic {
             x: -20
             y: -12
 
-            Label { anchors.fill: parent; fontSize: Theme.smallText; text: "جدید!"; weight: Font.Black }
-            Pulse on scale { peak: 1.12; running: newMark.visible }
+            Label {
+                anchors.fill: parent
+                fontSize: Theme.smallText
+                text: "جدید!"
+                weight: Font.Black
+            }
+            Pulse on scale  {
+                peak: 1.12
+                running: newMark.visible
+            }
         }
     }
     Picture {
@@ -56,8 +83,31 @@ CollectionRewardItemLogic {
         objectName: "duplicate"
         visible: false
 
-        Picture { id: currency; height: width; width: 160; x: 50; y: 30 }
-        Label { id: payout; fontSize: Theme.buttonText; height: 64; objectName: "payout"; weight: Font.Black; width: 210; x: 25; y: 184 }
-        Label { color: Theme.ink; height: 66; text: "تکراری"; weight: Font.Black; width: 210; x: 25; y: 248 }
+        Picture {
+            id: currency
+            height: width
+            width: 160
+            x: 50
+            y: 30
+        }
+        Label {
+            id: payout
+            fontSize: Theme.buttonText
+            height: 64
+            objectName: "payout"
+            weight: Font.Black
+            width: 210
+            x: 25
+            y: 184
+        }
+        Label {
+            color: Theme.ink
+            height: 66
+            text: "تکراری"
+            weight: Font.Black
+            width: 210
+            x: 25
+            y: 248
+        }
     }
 }

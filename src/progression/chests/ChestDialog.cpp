@@ -16,7 +16,8 @@ constexpr double rewardsDelay = 0.3;
 }  // namespace
 
 void ChestDialog::Show(ResourceType chest, DialogShowOption option) {
-  DialogManager::Instance().ShowDialog<ChestDialog>(option, [chest](ChestDialog* dialog) { dialog->Initialize(chest); });
+  DialogManager::Instance().ShowDialog<ChestDialog>(
+      option, [chest](ChestDialog* dialog) { dialog->Initialize(chest); });
 }
 
 void ChestDialog::Initialize(ResourceType chest) {

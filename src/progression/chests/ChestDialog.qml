@@ -41,15 +41,28 @@ ChestDialogLogic {
     SequentialAnimation {
         running: root.shown
 
-        PauseAnimation { duration: 240 }
-        AnimationMoment { animator: animator; name: "SpawnChest" }
-        PauseAnimation { duration: 700 }
-        AnimationMoment { animator: animator; name: "WaitToOpenChest" }
+        PauseAnimation {
+            duration: 240
+        }
+        AnimationMoment {
+            animator: animator
+            name: "SpawnChest"
+        }
+        PauseAnimation {
+            duration: 700
+        }
+        AnimationMoment {
+            animator: animator
+            name: "WaitToOpenChest"
+        }
     }
     SequentialAnimation {
         running: animator.ready && !root.shown
 
-        AnimationMoment { animator: animator; name: "CloseChest" }
+        AnimationMoment {
+            animator: animator
+            name: "CloseChest"
+        }
     }
     Celebration {
         shown: root.shown
@@ -60,8 +73,10 @@ ChestDialogLogic {
             opacity: animator.opened ? 1 : animator.ready ? 0.5 : 0
             width: 1150
 
-            Behavior on opacity {
-                NumberAnimation { duration: Theme.slow }
+            Behavior on opacity  {
+                NumberAnimation {
+                    duration: Theme.slow
+                }
             }
         }
         Item {
@@ -71,13 +86,32 @@ ChestDialogLogic {
             width: 640
             y: animator.opened ? 990 : 600
 
-            ChestObjectMap { id: tutorial; caption: "صندوق خوش‌آمد"; resourceType: "tutorialChest" }
-            ChestObjectMap { id: bronze; caption: "صندوق برنزی"; resourceType: "bronzeChest" }
-            ChestObjectMap { id: silver; caption: "صندوق نقره‌ای"; resourceType: "silverChest" }
-            ChestObjectMap { id: golden; caption: "صندوق طلایی"; resourceType: "goldenChest" }
+            ChestObjectMap {
+                id: tutorial
+                caption: "صندوق خوش‌آمد"
+                resourceType: "tutorialChest"
+            }
+            ChestObjectMap {
+                id: bronze
+                caption: "صندوق برنزی"
+                resourceType: "bronzeChest"
+            }
+            ChestObjectMap {
+                id: silver
+                caption: "صندوق نقره‌ای"
+                resourceType: "silverChest"
+            }
+            ChestObjectMap {
+                id: golden
+                caption: "صندوق طلایی"
+                resourceType: "goldenChest"
+            }
 
-            Behavior on y {
-                NumberAnimation { duration: 300; easing.type: Easing.InOutQuad }
+            Behavior on y  {
+                NumberAnimation {
+                    duration: 300
+                    easing.type: Easing.InOutQuad
+                }
             }
         }
         Label {
@@ -91,7 +125,9 @@ ChestDialogLogic {
             weight: Font.Black
             y: 1400
 
-            Pulse on scale { running: hint.visible }
+            Pulse on scale  {
+                running: hint.visible
+            }
         }
         ChestDialogRewardsAnimator {
             id: rewards
@@ -100,13 +136,35 @@ ChestDialogLogic {
             rewardPositions: [slot0, slot1, slot2, slot3, slot4, slot5]
             spawnPoint: mouth
 
-            Item { id: mouth; x: 540; y: 1270 }
-            Slot { id: slot0; index: 0 }
-            Slot { id: slot1; index: 1 }
-            Slot { id: slot2; index: 2 }
-            Slot { id: slot3; index: 3 }
-            Slot { id: slot4; index: 4 }
-            Slot { id: slot5; index: 5 }
+            Item {
+                id: mouth
+                x: 540
+                y: 1270
+            }
+            Slot {
+                id: slot0
+                index: 0
+            }
+            Slot {
+                id: slot1
+                index: 1
+            }
+            Slot {
+                id: slot2
+                index: 2
+            }
+            Slot {
+                id: slot3
+                index: 3
+            }
+            Slot {
+                id: slot4
+                index: 4
+            }
+            Slot {
+                id: slot5
+                index: 5
+            }
         }
         Button {
             id: continueButton

@@ -40,13 +40,20 @@ ChestObjectMapLogic {
             anchors.fill: parent
             art: root.art + "_open"
 
-            transform: Scale { id: raisedLid; origin.y: chest.height * 0.48; yScale: 0 }
+            transform: Scale {
+                id: raisedLid
+                origin.y: chest.height * 0.48
+                yScale: 0
+            }
         }
         Picture {
             anchors.fill: parent
             art: root.art + "_lid"
 
-            transform: Scale { id: shutLid; origin.y: chest.height * 0.48 }
+            transform: Scale {
+                id: shutLid
+                origin.y: chest.height * 0.48
+            }
         }
         Picture {
             anchors.fill: parent
@@ -65,29 +72,93 @@ ChestObjectMapLogic {
     ParallelAnimation {
         id: dropping
 
-        NumberAnimation { duration: Theme.quick; property: "opacity"; target: chest; to: 1 }
-        NumberAnimation { duration: 700; easing.type: Easing.OutBounce; from: -800; property: "y"; target: chest; to: 0 }
+        NumberAnimation {
+            duration: Theme.quick
+            property: "opacity"
+            target: chest
+            to: 1
+        }
+        NumberAnimation {
+            duration: 700
+            easing.type: Easing.OutBounce
+            from: -800
+            property: "y"
+            target: chest
+            to: 0
+        }
     }
     SequentialAnimation {
         id: rattling
         loops: Animation.Infinite
 
-        NumberAnimation { duration: 70; property: "rotation"; target: chest; to: -4 }
-        NumberAnimation { duration: 110; property: "rotation"; target: chest; to: 4 }
-        NumberAnimation { duration: 320; easing.type: Easing.OutElastic; property: "rotation"; target: chest; to: 0 }
-        PauseAnimation { duration: 900 }
+        NumberAnimation {
+            duration: 70
+            property: "rotation"
+            target: chest
+            to: -4
+        }
+        NumberAnimation {
+            duration: 110
+            property: "rotation"
+            target: chest
+            to: 4
+        }
+        NumberAnimation {
+            duration: 320
+            easing.type: Easing.OutElastic
+            property: "rotation"
+            target: chest
+            to: 0
+        }
+        PauseAnimation {
+            duration: 900
+        }
     }
     SequentialAnimation {
         id: opening
 
-        PropertyAction { property: "rotation"; target: chest; value: 0 }
-        NumberAnimation { duration: 260; property: "scale"; target: chest; to: 0.86 }
-        NumberAnimation { duration: 110; property: "yScale"; target: shutLid; to: 0 }
-        ScriptAction { script: sparks.Play() }
+        PropertyAction {
+            property: "rotation"
+            target: chest
+            value: 0
+        }
+        NumberAnimation {
+            duration: 260
+            property: "scale"
+            target: chest
+            to: 0.86
+        }
+        NumberAnimation {
+            duration: 110
+            property: "yScale"
+            target: shutLid
+            to: 0
+        }
+        ScriptAction {
+            script: sparks.Play()
+        }
         ParallelAnimation {
-            NumberAnimation { duration: 300; easing.type: Easing.OutBack; property: "yScale"; target: raisedLid; to: 1 }
-            NumberAnimation { duration: 300; easing.type: Easing.OutBack; property: "scale"; target: chest; to: 1 }
+            NumberAnimation {
+                duration: 300
+                easing.type: Easing.OutBack
+                property: "yScale"
+                target: raisedLid
+                to: 1
+            }
+            NumberAnimation {
+                duration: 300
+                easing.type: Easing.OutBack
+                property: "scale"
+                target: chest
+                to: 1
+            }
         }
     }
-    NumberAnimation { id: closing; duration: Theme.quick; property: "scale"; target: chest; to: 0.6 }
+    NumberAnimation {
+        id: closing
+        duration: Theme.quick
+        property: "scale"
+        target: chest
+        to: 0.6
+    }
 }

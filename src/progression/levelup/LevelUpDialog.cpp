@@ -6,7 +6,8 @@
 #include "platform/runtime/Tweens.h"
 
 void LevelUpDialog::Show(const LevelPtr& level, DialogShowOption option) {
-  DialogManager::Instance().ShowDialog<LevelUpDialog>(option, [level](LevelUpDialog* dialog) { dialog->PrivateShow(level); });
+  DialogManager::Instance().ShowDialog<LevelUpDialog>(
+      option, [level](LevelUpDialog* dialog) { dialog->PrivateShow(level); });
 }
 
 void LevelUpDialog::OnCreated() {
@@ -33,7 +34,8 @@ void LevelUpDialog::OnClose() {
 
 void LevelUpDialog::CollectClicked() {
   collectButton->interactable = false;
-  Shared<UserHandler>().CollectLevelRewardReceive.SubscribeOnce(this, &LevelUpDialog::CollectLevelRewardReceive);
+  Shared<UserHandler>().CollectLevelRewardReceive.SubscribeOnce(this,
+                                                                &LevelUpDialog::CollectLevelRewardReceive);
   Shared<UserHandler>().CollectedLevelReward();
 }
 

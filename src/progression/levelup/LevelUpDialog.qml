@@ -19,21 +19,62 @@ LevelUpDialogLogic {
 
         property bool show
     }
-    NumberAnimation { duration: 900; easing.type: Easing.OutBack; from: 0; property: "scale"; running: root.shown; target: badge; to: 0.85 }
+    NumberAnimation {
+        duration: 900
+        easing.type: Easing.OutBack
+        from: 0
+        property: "scale"
+        running: root.shown
+        target: badge
+        to: 0.85
+    }
     SequentialAnimation {
         running: animator.show
 
-        AnimationMoment { animator: animator; name: "PlayParticle" }
-        NumberAnimation { duration: 350; easing.overshoot: 5; easing.type: Easing.OutBack; property: "scale"; target: badge; to: 1 }
-        AnimationMoment { animator: animator; name: "ShowResource" }
-        NumberAnimation { duration: Theme.normal; easing.type: Easing.OutBack; property: "scale"; target: collect; to: 1 }
+        AnimationMoment {
+            animator: animator
+            name: "PlayParticle"
+        }
+        NumberAnimation {
+            duration: 350
+            easing.overshoot: 5
+            easing.type: Easing.OutBack
+            property: "scale"
+            target: badge
+            to: 1
+        }
+        AnimationMoment {
+            animator: animator
+            name: "ShowResource"
+        }
+        NumberAnimation {
+            duration: Theme.normal
+            easing.type: Easing.OutBack
+            property: "scale"
+            target: collect
+            to: 1
+        }
     }
     Celebration {
         shown: root.shown
         title: "یه سطح بالاتر رفتی!"
 
-        Rays { anchors.centerIn: badge; opacity: animator.show ? 1 : 0.4; width: 1150 }
-        Burst { id: confetti; anchors.centerIn: badge; art: "effects/confetti"; count: 26; fall: 320; loops: true; particleSize: 90; seconds: 2; spread: 640 }
+        Rays {
+            anchors.centerIn: badge
+            opacity: animator.show ? 1 : 0.4
+            width: 1150
+        }
+        Burst {
+            id: confetti
+            anchors.centerIn: badge
+            art: "effects/confetti"
+            count: 26
+            fall: 320
+            loops: true
+            particleSize: 90
+            seconds: 2
+            spread: 640
+        }
         Picture {
             id: badge
             anchors.horizontalCenter: parent.horizontalCenter
@@ -42,7 +83,16 @@ LevelUpDialogLogic {
             width: 840
             y: 340
 
-            Label { id: level; fontSize: 200; height: 290; objectName: "level"; weight: Font.Black; width: 280; x: 280; y: 206 }
+            Label {
+                id: level
+                fontSize: 200
+                height: 290
+                objectName: "level"
+                weight: Font.Black
+                width: 280
+                x: 280
+                y: 206
+            }
         }
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -53,7 +103,15 @@ LevelUpDialogLogic {
             visible: reward.visible
             y: 1110
         }
-        PrizeItem { id: reward; anchors.horizontalCenter: parent.horizontalCenter; fontSize: 80; height: 390; visible: false; width: 390; y: 1220 }
+        PrizeItem {
+            id: reward
+            anchors.horizontalCenter: parent.horizontalCenter
+            fontSize: 80
+            height: 390
+            visible: false
+            width: 390
+            y: 1220
+        }
         Button {
             id: collect
             anchors.horizontalCenter: parent.horizontalCenter

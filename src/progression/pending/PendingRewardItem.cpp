@@ -19,7 +19,8 @@ void PendingRewardItem::Initialize(const UserPendingReward& reward, std::functio
   userPendingReward = reward;
   callBackAction = std::move(done);
   isTournamentReward = reward.GetInfoType() == InfoType::TournamentReward;
-  title->text = isTournamentReward ? QString("نفر " + GetRank(reward.info.GetInt("rank")) + " " + reward.info.GetText("tournament_name"))
+  title->text = isTournamentReward ? QString("نفر " + GetRank(reward.info.GetInt("rank")) + " " +
+                                             reward.info.GetText("tournament_name"))
                                    : reward.info.GetUtfString("title");
   resourceListController->Initialize(reward.rewards);
 
