@@ -5,8 +5,7 @@
 
 // Taps the chest on screen open and waits until the player may go on.
 inline void OpenChest(Driver& driver) {
-  driver.Wait("ChestDialog/openChest");
-  driver.TapOver("ChestDialog/openChest");
+  driver.Tap("ChestDialog/openChest");
   driver.Wait("ChestDialog/continue");
 }
 

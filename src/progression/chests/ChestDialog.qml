@@ -114,12 +114,19 @@ ChestDialogLogic {
                 }
             }
         }
+        // Any tap opens the chest; this gives the action a named control.
+        BareButton {
+            anchors.fill: chests
+            objectName: "openChest"
+            silent: true
+            visible: hint.visible && !root.refused
+        }
         Label {
             id: hint
             anchors.horizontalCenter: parent.horizontalCenter
             color: Theme.lightGold
             fontSize: Theme.titleText
-            objectName: root.refused ? "refusal" : "openChest"
+            objectName: root.refused ? "refusal" : "hint"
             text: root.refused ? "الان باز نشد؛ صندوقت محفوظه" : "بزن تا باز بشه!"
             visible: animator.ready && !animator.opened
             weight: Font.Black
