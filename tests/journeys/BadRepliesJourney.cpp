@@ -59,8 +59,9 @@ class BadRepliesJourney : public RandomPlay {
  protected:
   BadRepliesJourney() {
     InterceptAll([this](const QString& extension, Delivery& delivery) {
-      // Most stay sound, or play would never get far.
-      if (OneIn(3)) SpoilAnew(extension + " " + delivery.params.GetUtfString("Command"), delivery.params);
+      // The menu's messages mostly stay sound, or play would seldom get into a game.
+      if (OneIn(extension.endsWith("Game") || extension == "InitialData" ? 3 : 10))
+        SpoilAnew(extension + " " + delivery.params.GetUtfString("Command"), delivery.params);
     });
   }
 

@@ -121,6 +121,8 @@ void RandomPlay::PlayStep() {
   // Often too short for what the step began, so that the next one falls into the middle of it.
   constexpr std::array waits{0.0, 0.05, 0.2, 0.4, 0.4, 1.0};
   Run(waits.at(Below(waits.size())));
+  // Or every search for a rival would be cancelled, and no turn would ever run out.
+  if (OneIn(Screen::Active("cancelSearch").isEmpty() ? 100 : 2)) Run(12);
   WatchForDeadEnd(Controls());
 }
 
@@ -134,6 +136,8 @@ void RandomPlay::WatchForDeadEnd(const QList<QQuickItem*>& controls) {
 QQuickItem* RandomPlay::AwaitControl() {
   for (const double start = Clock::Monotonic();; Run(0.25)) {
     if (QQuickItem* control = Choose(Controls())) return control;
+    // A chest has no control: it waits for a tap anywhere.
+    if (OneIn(6)) TapAt(AnyPlace());
     WaitUntil(
         "a control is live", [&] { return Clock::Monotonic() - start < longestWait; }, 0);
   }
@@ -174,7 +178,9 @@ bool RandomPlay::PlayDice() {
 void RandomPlay::TapControl(QQuickItem* control) {
   const bool takesText = control->inherits("QQuickTextInput");
   const QPointF place = Screen::ShownRect(control).center();
-  ++taps[KindOf(control)];
+  // The ways into a game stay in favour for longer.
+  const bool startsGame = control->objectName().endsWith("play", Qt::CaseInsensitive);
+  taps[KindOf(control)] += startsGame && !OneIn(5) ? 0 : 1;
   Note("tap " + KindOf(control));
   TapAt(place);
   if (OneIn(8)) TapAt(place);
