@@ -136,7 +136,7 @@ void RandomPlay::WatchForDeadEnd(const QList<QQuickItem*>& controls) {
 QQuickItem* RandomPlay::AwaitControl() {
   for (const double start = Clock::Monotonic();; Run(0.25)) {
     if (QQuickItem* control = Choose(Controls())) return control;
-    // A chest has no control: it waits for a tap anywhere.
+    // An impatient player taps the blocker too.
     if (OneIn(6)) TapAt(AnyPlace());
     WaitUntil(
         "a control is live", [&] { return Clock::Monotonic() - start < longestWait; }, 0);
