@@ -14,6 +14,9 @@
 #include "standin/extensions/chat/PrivateMessageExtension.h"
 #include "standin/extensions/realtime/RealtimeGameExtension.h"
 #include "standin/extensions/realtime/WinStreakExtension.h"
+#include "standin/extensions/shop/OfferExtension.h"
+#include "standin/extensions/shop/PiggyExtension.h"
+#include "standin/extensions/shop/ShopExtension.h"
 
 namespace standin {
 
@@ -33,6 +36,9 @@ void StandIn::AddExtensions() {
   Add<WinStreakExtension>();
   Add<RealtimeGameExtension>();
   Add<NormalGameExtension>();
+  Add<ShopExtension>();
+  Add<OfferExtension>();
+  Add<PiggyExtension>();
 }
 
 }  // namespace standin

@@ -2,6 +2,7 @@ import QtQuick
 import Dornel.Platform
 import Dornel.Foundation
 import Dornel.Tournament
+import Dornel.Shop
 import Dornel.Home
 
 MenuPage {
@@ -19,6 +20,11 @@ MenuPage {
         height: 230
         spacing: Theme.margin
         y: 30
+
+        MenuOfferButton {
+        }
+        MiniPiggyController {
+        }
     }
     HomeBannerManager {
         id: featured

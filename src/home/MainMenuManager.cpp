@@ -42,6 +42,7 @@ void MainMenuManager::OnStarted() {
   QueueChests();
   QueueUnknownCards();
   QueuePendingRewards();
+  unfinishedPurchase.Begin();
   if (const auto played = MenuData::GetTournament()) TournamentPageManager::ShowLeaderboard(played);
   Shared<User>().LevelUp.Subscribe(this, &MainMenuManager::UserLevelUp);
   UserLevelUp(Shared<User>().profile->level);

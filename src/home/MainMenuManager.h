@@ -4,6 +4,7 @@
 #include "app/dialogs/WaitPopup.h"
 #include "app/levels/Level.h"
 #include "platform/ui/Button.h"
+#include "shop/purchases/UnfinishedPurchase.h"
 
 // Runs the Menu scene: it queues a dialog for all that waits for the player, and answers the back key.
 class MainMenuManager : public Component {
@@ -32,4 +33,5 @@ class MainMenuManager : public Component {
 
   // The levels whose dialogs have been asked for in this scene.
   QSet<int> collectedLevels;
+  UnfinishedPurchase unfinishedPurchase;
 };

@@ -4,6 +4,7 @@ import Dornel.Foundation
 import Dornel.App
 import Dornel.Tournament
 import Dornel.Progression
+import Dornel.Shop
 import Dornel.Social
 import Dornel.Home
 
@@ -54,6 +55,10 @@ Scene {
             height: menu.height
             objectName: "shopPage"
             width: menu.width
+
+            MenuShopManager {
+                anchors.fill: parent
+            }
         }
         CollectionPage {
             id: collectionsPage

@@ -12,6 +12,8 @@ Journey::Journey() : GameSession({}) {
   // The tutorial's prize and the gifts would open over every first menu.
   player.SetBalance("tutorialChest", 0);
   standIn.catalogue.SetRows("pending_gifts", {});
+  // And an offer over the menu after a game.
+  standIn.catalogue.SetRows("offer_campaigns", {});
   Audio::Played.Subscribe(this, [this](const QString& clip) { sounds.append(clip); });
   Analytics::Sent.Subscribe(this, [this](const QString& event) { analytics.append(event); });
   Device::UrlOpened.Subscribe(this, [this](const QString& url) { openedUrls.append(url); });

@@ -25,6 +25,12 @@ DialogManagerLogic {
         CardRewardDialog
         PendingRewardsDialog
         LevelUpDialog
+        ShopDialog
+        OfferDialog
+        OfferGroupDialog
+        OfferGroupClosePanel
+        PiggyDialogController
+        PiggyTutorial
         PhoneAccountDialog
         EnterPhoneDialog
         TypeVerificationCodeDialog

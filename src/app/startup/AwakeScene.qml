@@ -32,6 +32,8 @@ Scene {
     }
     StoreSwitchManager {
     }
+    MenuOfferButtonChecker {
+    }
     QuvestoShopManager {
         id: platformShop
     }
@@ -52,6 +54,13 @@ Scene {
         anchors.fill: parent
     }
     ToastMessageManager {
+    }
+    Layered {
+        anchors.fill: parent
+        sortingLayer: Layered.Toast
+
+        TestStoreSheet {
+        }
     }
     GameManager {
         loadingUI: loading

@@ -7,10 +7,13 @@
 #include "dice/rules/DeCryptorManager.h"
 #include "foundation/utility/Statics.h"
 #include "platform/runtime/Shared.h"
+#include "shop/purchases/IAPManager.h"
+#include "shop/stores/StoreChoice.h"
 
 void GameInitializer::OnCreated() {
   DeCryptorManager::SetKey(BuildSetting::Instance().dieKey);
   Statics::SetSupportPageAddress(BuildSetting::Instance().supportUrl);
+  Shared<IAPManager>().ChangeStore(MakeStoreClient());
   AnalyticManager::Initialize();
   NotificationManager::Initialize();
   Shared<ResourceChangeHandler>();  // Listens from here on.

@@ -8,6 +8,8 @@
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Log.h"
 #include "shop/purchases/IAPManager.h"
+#include "shop/purchases/PurchaseReactions.h"
+#include "shop/purchases/VerifyingHandler.h"
 
 void GameManager::SetEngineLogger(bool enabled) {
   Log::Warning(enabled ? "Logging is on" : "Logging is off");
@@ -24,11 +26,21 @@ void GameManager::OnStarted() {
 }
 
 void GameManager::SubscribeEvents() {
-  Shared<IAPManager>().InitializeFailed.Subscribe(this, &GameManager::InitFailed);
+  SubscribePurchaseEvents();
   routerInfoDialog->ServerDataReady.Subscribe(this, &GameManager::ServerDataReady);
   routerInfoDialog->PanelShown.Subscribe(this, [this] { loadingUI->SetMode(LoadingMode::Idle); });
   // The old scene is gone by then, so a reload is the only way on.
   Shared<SceneLoader>().SceneChangeFailed.Subscribe(this, [] { FatalMessages::ShowUnexpectedError(); });
+}
+
+void GameManager::SubscribePurchaseEvents() {
+  auto& purchases = Shared<IAPManager>();
+  purchases.Initialized.Subscribe(this, [] { Log::Info("Store init success"); });
+  purchases.InitializeFailed.Subscribe(this, &GameManager::InitFailed);
+  purchases.PurchaseSuccess.Subscribe(this, [](const ShopItemDataPtr& item, const QString&) { PurchaseReactions::OnPurchaseSuccess(item); });
+  purchases.PurchaseFailed.Subscribe(this, [](const ShopItemDataPtr&, const QString& message) { PurchaseReactions::PurchaseFailed(message); });
+  VerifyingHandler::SaleRefused.Subscribe(this, &PurchaseReactions::PurchaseFailed);
+  Log::Info("subscribed to PurchaseFailed");
 }
 
 void GameManager::InitFailed(const QString& error) { Log::Warning("Store init failed : " + error); }

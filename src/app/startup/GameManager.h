@@ -24,6 +24,7 @@ class GameManager : public Component {
 
  private:
   void SubscribeEvents();
+  void SubscribePurchaseEvents();
   void InitFailed(const QString& error);
 
   void ShowAgreement();

@@ -15,6 +15,9 @@
 #include "social/protocol/ConversationHandler.h"
 #include "social/protocol/PrivateMessageHandler.h"
 #include "tournament/TournamentHandler.h"
+#include "shop/catalogue/ShopHandler.h"
+#include "shop/offers/OfferHandler.h"
+#include "shop/piggy/PiggyHandler.h"
 
 std::vector<RequestHandler*> RequestHandlers() {
   std::vector<RequestHandler*> handlers;
@@ -33,5 +36,8 @@ std::vector<RequestHandler*> RequestHandlers() {
   handlers.push_back(&Shared<ChatHandler>());
   handlers.push_back(&Shared<ConversationHandler>());
   handlers.push_back(&Shared<PrivateMessageHandler>());
+  handlers.push_back(&Shared<ShopHandler>());
+  handlers.push_back(&Shared<OfferHandler>());
+  handlers.push_back(&Shared<PiggyHandler>());
   return handlers;
 }

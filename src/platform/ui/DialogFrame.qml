@@ -6,6 +6,7 @@ import Dornel.Platform
 Item {
     id: root
 
+    readonly property alias caption: ribbon.caption
     readonly property alias closeButton: closeButton
     property alias color: panel.color
     default property alias content: column.data

@@ -46,6 +46,7 @@ void RealtimeEndPage::Show(const RealtimeGameResult& result, const User& user, c
 }
 
 void RealtimeEndPage::OnShow() {
+  miniPiggyEndGameController->Initialize(gameResult.piggyReward);
   rewardHolder->setVisible(false);
   animator->SetTrigger("show");
 }

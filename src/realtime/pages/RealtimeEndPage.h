@@ -6,6 +6,7 @@
 #include "dice/progression/UserHotDiceProgression.h"
 #include "realtime/model/RealtimeGame.h"
 #include "realtime/protocol/RealtimeRecords.h"
+#include "shop/piggy/MiniPiggyEndGameController.h"
 
 class RealtimeRival;
 
@@ -23,6 +24,7 @@ class RealtimeEndPage : public Dialog {
   REF(Label, playerScoreText)
   REF(Label, rivalScoreText)
   REF(Animator, animator)
+  REF(MiniPiggyEndGameController, miniPiggyEndGameController)
   REF(ResourceListController, resourceListController)
   REF(QQuickItem, rewardHolder)
   REF(QQuickItem, particle)

@@ -2,6 +2,7 @@ import QtQuick
 import Dornel.Platform
 import Dornel.App
 import Dornel.Dice
+import Dornel.Shop
 import Dornel.Realtime
 
 RealtimeEndPageLogic {
@@ -11,6 +12,7 @@ RealtimeEndPageLogic {
     backButton: back
     isTemplate: false
     keyBinded: false
+    miniPiggyEndGameController: piggy
     objectName: "RealtimeEndPage"
     particle: confetti
     playerCard: player.card
@@ -121,6 +123,11 @@ RealtimeEndPageLogic {
             text: "بازگشت"
             width: 460
             y: 1700
+        }
+        MiniPiggyEndGameController {
+            id: piggy
+            x: 14
+            y: 1670
         }
         HotDiceMatchResultProgress {
             width: parent.width

@@ -2,6 +2,7 @@
 
 #include "app/shop/ShopItemData.h"
 #include "platform/content/Asset.h"
+#include "foundation/channels/DataAssetValue.h"
 
 struct Offer;
 struct OfferGroup;
@@ -46,6 +47,8 @@ struct OfferGroup {
   SFSArray offerIds;
   QString assetId;
 };
+
+using DataAssetOfferGroup = DataAssetValue<std::vector<OfferGroupPtr>>;
 
 // An offer, or a group of offers, that the player holds.
 struct UserOffer {

@@ -43,8 +43,8 @@ void IAPManager::Purchase(const ShopItemDataPtr& item) {
   store->Purchase(product.Id(), product.Sku());
 }
 
-void IAPManager::OnVerifySent(const QString& token) {
-  std::erase_if(pendingPurchases, [&](const StorePurchaseData& purchase) { return purchase.token == token; });
+bool IAPManager::TakePending(const QString& token) {
+  return std::erase_if(pendingPurchases, [&](const StorePurchaseData& purchase) { return purchase.token == token; }) > 0;
 }
 
 void IAPManager::OnPendingVerifySuccess(int id) {
@@ -83,6 +83,7 @@ void IAPManager::OnStoreInitialized(const std::vector<ShopSkuData>& skus,
   for (StorePurchaseData& purchase : pendingPurchases) {
     if (purchase.itemId == StorePurchaseData::unknownItem) purchase.itemId = ItemIdOfSku(purchase.sku);
   }
+  Initialized.Raise();
 }
 
 void IAPManager::OnPurchaseSuccess(const StorePurchaseData& purchase) {

@@ -18,8 +18,9 @@ class IAPManager : public Owner {
   void Initialize(const std::vector<ShopItemDataPtr>& items);
 
   void Purchase(const ShopItemDataPtr& item);
-  // A purchase stays pending until its seller reports this, so that one whose screen has gone is not lost.
-  void OnVerifySent(const QString& token);
+  // A purchase stays pending until its seller takes it to verify it, so that one whose screen has gone is not
+  // lost. False when it has been taken already.
+  bool TakePending(const QString& token);
 
   // The server's answers about a pending purchase.
   void OnPendingVerifySuccess(int id);
@@ -31,6 +32,8 @@ class IAPManager : public Owner {
   QString Currency() const;
   std::optional<StorePurchaseData> PendingPurchase() const;
 
+  // The store has told its prices and the purchases that it still holds.
+  Event<> Initialized;
   Event<QString> InitializeFailed;
   Event<ShopItemDataPtr> PurchaseStarted;
   // With the store's token.

@@ -38,6 +38,7 @@ void TournamentEndPage::Initialize(const LeaderboardUser& userRow, int score, co
 }
 
 void TournamentEndPage::OnShow() {
+  miniPiggyEndGameController->Initialize(piggyReward);
   setPosition({});
   Tween::Create(
       canvasGroup, 0, 1, [this](double alpha) { canvasGroup->setOpacity(alpha); }, 0.5);

@@ -8,6 +8,7 @@
 #include "dice/progression/UserHotDiceProgression.h"
 #include "platform/runtime/Animator.h"
 #include "platform/ui/Label.h"
+#include "shop/piggy/MiniPiggyEndGameController.h"
 
 // Ends a tournament game: the score, a new record if it is one, the rewards and the way home.
 class TournamentEndPage : public Dialog {
@@ -21,6 +22,7 @@ class TournamentEndPage : public Dialog {
   REF(QQuickItem, particleObj)
   REF(QQuickItem, canvasGroup)
   REF(Animator, animator)
+  REF(MiniPiggyEndGameController, miniPiggyEndGameController)
   REF(ResourceListController, resourceListController)
   REF(QQuickItem, rewardHolder)
   REF(Button, backToMenuButton)

@@ -2,6 +2,7 @@ import QtQuick
 import Dornel.Platform
 import Dornel.App
 import Dornel.Dice
+import Dornel.Shop
 import Dornel.Tournament
 
 TournamentEndPageLogic {
@@ -11,6 +12,7 @@ TournamentEndPageLogic {
     canvasGroup: page
     isTemplate: false
     keyBinded: false
+    miniPiggyEndGameController: piggy
     objectName: "TournamentEndPage"
     particleObj: celebration
     resourceListController: rewardList
@@ -164,6 +166,11 @@ TournamentEndPageLogic {
                     spread: 620
                     y: -200
                 }
+            }
+            MiniPiggyEndGameController {
+                id: piggy
+                x: 14
+                y: 1600
             }
             HotDiceMatchResultProgress {
                 width: parent.width

@@ -59,9 +59,9 @@ TEST_F(IAPManagerTest, APurchaseStaysPendingUntilItsOwnTokenIsSent) {
   store->PurchaseSuccess.Raise({2, "orphan", "b"});
   EXPECT_THAT(events, ElementsAre("bought 1 new", "bought 2 orphan"));
 
-  manager.OnVerifySent("new");
+  manager.TakePending("new");
   EXPECT_EQ(manager.PendingPurchase().value().token, "old");
-  manager.OnVerifySent("old");
+  manager.TakePending("old");
   EXPECT_EQ(manager.PendingPurchase().value().token, "orphan");
 }
 
