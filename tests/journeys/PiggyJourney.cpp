@@ -1,0 +1,60 @@
+#include "ShopFixture.h"
+#include "NormalGameFixture.h"
+#include "standin/extensions/shop/PiggyExtension.h"
+
+class PiggyJourney : public ShopFixture {
+ protected:
+  void OpenWith(int dice, double afterSeconds = 1) {
+    player.SetLevel(3);
+    standIn.Get<standin::PiggyExtension>().SetDiceCount(player, dice);
+    StartAtMenu();
+    Run(afterSeconds);
+    Shot("piggy-home");
+    Tap("piggy");
+    Run(1);
+    if (Shows("PiggyTutorial")) Tap("PiggyTutorial/close");
+    Expect("PiggyDialogController/amount", QString::number(dice));
+    Run(1);
+  }
+};
+
+TEST_F(PiggyJourney, IsBoughtAndBrokenAndANewOneBegins) {
+  OpenWith(200);
+  Shot("piggy-dialog");
+  Tap("PiggyDialogController/buy");
+  Pay();
+  Wait("claim");
+  Run(1);
+  Shot("piggy-broken");
+  Tap("claim");
+  ExpectGems(200);
+  EXPECT_EQ(Verifications("Piggy"), 1U);
+  Tap("piggy");
+  Expect("PiggyDialogController/amount", "60");
+}
+
+TEST_F(PiggyJourney, AFullOneWhoseTimeHasRunOutIsEmptied) {
+  standIn.catalogue.EditRow("piggies", 1, SFSObject().PutLong("active_duration", 20000));
+  OpenWith(320, 25);
+  Tap("unload");
+  Run(2);
+  EXPECT_EQ(standIn.server.Received("Piggy", "ClearUserPiggy").size(), 1U);
+  if (!Shows("PiggyDialogController")) Tap("piggy");
+  Expect("PiggyDialogController/amount", "60");
+  ExpectGems(0);
+}
+
+using PiggyJourneyThroughAGame = NormalGameFixture;
+
+TEST_F(PiggyJourneyThroughAGame, TakesItsShareOnTheEndPage) {
+  player.SetLevel(3);
+  SetRoundCount(1);
+  table.Script({loneOne});
+  Start(plain);
+  table.Roll();
+  table.KeepBest();
+  Tap("bank");
+  Expect("piggyShare/amount", "10");
+  Run(3);
+  Shot("piggy-share");
+}

@@ -1,0 +1,68 @@
+#include "ShopFixture.h"
+#include "app/dialogs/DialogManager.h"
+#include "standin/extensions/shop/ShopExtension.h"
+
+class ShopJourney : public ShopFixture, public testing::WithParamInterface<Stores> {
+ protected:
+  void OpenShopPage() {
+    BuildSetting::Instance().selectedStoreList = GetParam();
+    StartAtMenu();
+    Tap("shopTab");
+    Run(1);
+  }
+};
+
+TEST_P(ShopJourney, BuysFromThePageAndTheDialogAtTheStoresPrice) {
+  Shared<TestStore>().prices["gem_pack_1"] = 16500;
+  OpenShopPage();
+  Expect("gem_pack_1/price", "500,16");
+  Shot("shop-page");
+  Tap("gem_pack_1/buy");
+  Run(1);
+  Shot("shop-test-store");
+  Pay();
+  CollectRewards();
+  ExpectGems(100);
+
+  DialogManager::Instance().ShowDialog("ShopDialog", DialogShowOption::OnTop);
+  Run(1);
+  Shot("shop-dialog");
+  Tap("ShopDialog/gem_pack_2/buy");
+  Pay();
+  CollectRewards();
+  ExpectGems(380);
+  EXPECT_EQ(Verifications("Shop"), 2U);
+}
+
+TEST_P(ShopJourney, ACancelledOrRefusedPurchaseSaysSoAndGivesNothing) {
+  OpenShopPage();
+  Tap("gem_pack_1/buy");
+  Tap("testStore/cancel");
+  Expect("MessageDialog/message", "خرید ناموفق بود.");
+  Answer("باشه");
+  EXPECT_EQ(Verifications("Shop"), 0U);
+
+  standIn.Get<standin::ShopExtension>().refusesTokens = true;
+  Tap("gem_pack_1/buy");
+  Pay();
+  Expect("MessageDialog/message", "خرید شما نا معتبر است.");
+  ExpectGems(0);
+  EXPECT_EQ(Verifications("Shop"), 1U);
+}
+
+TEST_P(ShopJourney, TheFreeGiftComesBackAfterItsInterval) {
+  standIn.catalogue.SetSetting("Shop", "freeItemInterval", "15");
+  OpenShopPage();
+  Tap("freeGift/collect");
+  CollectRewards();
+  ExpectGems(15);
+  Wait("freeGift/waiting", 0);
+  Gone("freeGift/waiting");
+  Run(2);
+  Tap("freeGift/collect");
+  CollectRewards();
+  ExpectGems(30);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStore, ShopJourney, testing::Values(Stores::CafeBazaar, Stores::Myket),
+                         [](const auto& row) { return NameOf(row.param).toStdString(); });
