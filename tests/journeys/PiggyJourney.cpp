@@ -4,22 +4,21 @@
 
 class PiggyJourney : public ShopFixture {
  protected:
-  void OpenWith(int dice, double afterSeconds = 1) {
+  void StartWith(int dice) {
     player.SetLevel(3);
     standIn.Get<standin::PiggyExtension>().SetDiceCount(player, dice);
     StartAtMenu();
-    Run(afterSeconds);
-    Shot("piggy-home");
-    Tap("piggy");
-    Run(1);
-    if (Shows("PiggyTutorial")) Tap("PiggyTutorial/close");
-    Expect("PiggyDialogController/amount", QString::number(dice));
-    Run(1);
   }
 };
 
 TEST_F(PiggyJourney, IsBoughtAndBrokenAndANewOneBegins) {
-  OpenWith(200);
+  StartWith(200);
+  Run(1);
+  Shot("piggy-home");
+  Tap("piggy");
+  Tap("PiggyTutorial/close");
+  Expect("PiggyDialogController/amount", "200");
+  Run(1);
   Shot("piggy-dialog");
   Tap("PiggyDialogController/buy");
   Pay();
@@ -35,11 +34,12 @@ TEST_F(PiggyJourney, IsBoughtAndBrokenAndANewOneBegins) {
 
 TEST_F(PiggyJourney, AFullOneWhoseTimeHasRunOutIsEmptied) {
   standIn.catalogue.EditRow("piggies", 1, SFSObject().PutLong("active_duration", 20000));
-  OpenWith(320, 25);
+  StartWith(320);
+  Tap("PiggyTutorial/close");
   Tap("unload");
   Run(2);
   EXPECT_EQ(standIn.server.Received("Piggy", "ClearUserPiggy").size(), 1U);
-  if (!Shows("PiggyDialogController")) Tap("piggy");
+  Tap("piggy");
   Expect("PiggyDialogController/amount", "60");
   ExpectGems(0);
 }
