@@ -1,5 +1,5 @@
-#include "ShopFixture.h"
 #include "NormalGameFixture.h"
+#include "ShopFixture.h"
 #include "standin/extensions/shop/PiggyExtension.h"
 
 class PiggyJourney : public ShopFixture {

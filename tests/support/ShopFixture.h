@@ -24,5 +24,7 @@ class ShopFixture : public Journey {
     EXPECT_EQ(Shared<User>().Item(ResourceType::gem), gems);
   }
 
-  size_t Verifications(const QString& extension) { return standIn.server.Received(extension, "Verify").size(); }
+  size_t Verifications(const QString& extension) {
+    return standIn.server.Received(extension, "Verify").size();
+  }
 };

@@ -37,8 +37,11 @@ void GameManager::SubscribePurchaseEvents() {
   auto& purchases = Shared<IAPManager>();
   purchases.Initialized.Subscribe(this, [] { Log::Info("Store init success"); });
   purchases.InitializeFailed.Subscribe(this, &GameManager::InitFailed);
-  purchases.PurchaseSuccess.Subscribe(this, [](const ShopItemDataPtr& item, const QString&) { PurchaseReactions::OnPurchaseSuccess(item); });
-  purchases.PurchaseFailed.Subscribe(this, [](const ShopItemDataPtr&, const QString& message) { PurchaseReactions::PurchaseFailed(message); });
+  purchases.PurchaseSuccess.Subscribe(
+      this, [](const ShopItemDataPtr& item, const QString&) { PurchaseReactions::OnPurchaseSuccess(item); });
+  purchases.PurchaseFailed.Subscribe(this, [](const ShopItemDataPtr&, const QString& message) {
+    PurchaseReactions::PurchaseFailed(message);
+  });
   VerifyingHandler::SaleRefused.Subscribe(this, &PurchaseReactions::PurchaseFailed);
   Log::Info("subscribed to PurchaseFailed");
 }

@@ -11,13 +11,13 @@
 #include "progression/pending/PendingRewardsHandler.h"
 #include "realtime/protocol/RealtimeGameHandler.h"
 #include "realtime/streak/WinStreakHandler.h"
+#include "shop/catalogue/ShopHandler.h"
+#include "shop/offers/OfferHandler.h"
+#include "shop/piggy/PiggyHandler.h"
 #include "social/protocol/ChatHandler.h"
 #include "social/protocol/ConversationHandler.h"
 #include "social/protocol/PrivateMessageHandler.h"
 #include "tournament/TournamentHandler.h"
-#include "shop/catalogue/ShopHandler.h"
-#include "shop/offers/OfferHandler.h"
-#include "shop/piggy/PiggyHandler.h"
 
 std::vector<RequestHandler*> RequestHandlers() {
   std::vector<RequestHandler*> handlers;

@@ -31,7 +31,8 @@ Async<PoolakeyPayment::Details> TestPoolakeyPayment::GetSkuDetails(QString skus)
 
 Async<PoolakeyPayment::Purchases> TestPoolakeyPayment::GetPurchases() {
   Purchases held{true};
-  for (const auto& receipt : Store().Held()) held.data.push_back({receipt.sku, receipt.token, receipt.payload});
+  for (const auto& receipt : Store().Held())
+    held.data.push_back({receipt.sku, receipt.token, receipt.payload});
   co_return held;
 }
 

@@ -18,14 +18,18 @@ namespace {
 constexpr int graceSeconds = 3;
 
 bool Enable() {
-  return Shared<Settings>().Has("Shop", "freeItemEarnId") && Shared<Settings>().Has("Shop", "freeItemInterval");
+  return Shared<Settings>().Has("Shop", "freeItemEarnId") &&
+         Shared<Settings>().Has("Shop", "freeItemInterval");
 }
 
 Moment AvailableTime() {
-  return FromUnixMillis(Shared<User>().userSettings.GetLong("Shop", "freeItem", ToUnixMillis(NetworkTime::Now())));
+  return FromUnixMillis(
+      Shared<User>().userSettings.GetLong("Shop", "freeItem", ToUnixMillis(NetworkTime::Now())));
 }
 
-ResourceListPtr Gift() { return ResourceManager::GetResourceList(Shared<Settings>().GetInt("Shop", "freeItemEarnId")); }
+ResourceListPtr Gift() {
+  return ResourceManager::GetResourceList(Shared<Settings>().GetInt("Shop", "freeItemEarnId"));
+}
 
 Millis Interval() { return std::chrono::seconds(Shared<Settings>().GetInt("Shop", "freeItemInterval")); }
 
@@ -34,8 +38,8 @@ Millis Interval() { return std::chrono::seconds(Shared<Settings>().GetInt("Shop"
 void ShopFreeItem::OnCreated() {
   collectButton->Clicked.Subscribe(this, &ShopFreeItem::CollectClicked);
   timerButton->Clicked.Subscribe(this, &ShopFreeItem::TimerButtonClicked);
-  tickTimer->SecondChange.Subscribe(this,
-                                    [this](int seconds) { timerText->text = Statics::SecToStringWithDetail(seconds); });
+  tickTimer->SecondChange.Subscribe(
+      this, [this](int seconds) { timerText->text = Statics::SecToStringWithDetail(seconds); });
   tickTimer->Finish.Subscribe(this, &ShopFreeItem::Initialize);
   InitializeWithMenu();
 }
@@ -65,7 +69,9 @@ void ShopFreeItem::CollectClicked() {
   Shared<ShopHandler>().CollectFreeItem();
 }
 
-void ShopFreeItem::TimerButtonClicked() { ToastMessageManager::Show("هنوز زمان دریافت تاس هدیه نرسیده است!"); }
+void ShopFreeItem::TimerButtonClicked() {
+  ToastMessageManager::Show("هنوز زمان دریافت تاس هدیه نرسیده است!");
+}
 
 void ShopFreeItem::CollectFreeItemReceived(const std::optional<Setting>& nextGift) {
   collectButton->interactable = true;

@@ -26,7 +26,7 @@ ShopFreeItemLogic {
         x: 800
         y: 16
 
-        Pulse on scale {
+        Pulse on scale  {
             running: collect.visible
         }
     }

@@ -34,8 +34,8 @@ void MenuOfferButton::OnStarted() {
 
   menuOfferButton->Clicked.Subscribe(this, &MenuOfferButton::Open);
   Shared<IAPManager>().PurchaseSuccess.Subscribe(this, &MenuOfferButton::FinishPurchase);
-  tickTimer->SecondChange.Subscribe(this,
-                                    [this](int seconds) { timerText->text = Statics::SecToStringWithDetail(seconds); });
+  tickTimer->SecondChange.Subscribe(
+      this, [this](int seconds) { timerText->text = Statics::SecToStringWithDetail(seconds); });
   tickTimer->Finish.Subscribe(this, &MenuOfferButton::Retire);
   tickTimer->StartTimer(static_cast<int>(userOffer.RemainingTime()));
 }

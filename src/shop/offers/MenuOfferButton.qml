@@ -25,7 +25,7 @@ MenuOfferButtonLogic {
             height: 180
             width: 180
 
-            Pulse on scale {
+            Pulse on scale  {
                 running: root.visible
             }
         }

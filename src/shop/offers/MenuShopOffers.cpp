@@ -1,11 +1,11 @@
 #include "shop/offers/MenuShopOffers.h"
 
 #include "platform/runtime/Templates.h"
+#include "platform/runtime/Wait.h"
 #include "shop/offers/OfferAssets.h"
 #include "shop/offers/OfferDialog.h"
 #include "shop/offers/OfferGroupDialog.h"
 #include "shop/offers/OfferHandler.h"
-#include "platform/runtime/Wait.h"
 
 void MenuShopOffers::OnCreated() {
   Shared<OfferHandler>().UserOffersReceive.Subscribe(this, &MenuShopOffers::UserOffersReceived);
@@ -63,8 +63,8 @@ Task MenuShopOffers::ShowOfferDialog(std::vector<UserOffer> userOffers) {
 }
 
 void MenuShopOffers::ShowSingleOffer() {
-  const auto fresh =
-      std::ranges::find_if(banners, [](const OfferBanner* banner) { return !OfferDialog::WasShown(banner->userOffer); });
+  const auto fresh = std::ranges::find_if(
+      banners, [](const OfferBanner* banner) { return !OfferDialog::WasShown(banner->userOffer); });
   if (fresh != banners.end()) OfferDialog::Show((*fresh)->userOffer, DialogShowOption::Queue);
 }
 

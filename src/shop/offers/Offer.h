@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/shop/ShopItemData.h"
-#include "platform/content/Asset.h"
 #include "foundation/channels/DataAssetValue.h"
+#include "platform/content/Asset.h"
 
 struct Offer;
 struct OfferGroup;

@@ -25,7 +25,9 @@ OfferDialog* OfferDialog::Show(const UserOffer& userOffer, DialogShowOption opti
   });
 }
 
-bool OfferDialog::WasShown(const UserOffer& userOffer) { return LocalData::Map().ContainsKey(ShownKey(userOffer)); }
+bool OfferDialog::WasShown(const UserOffer& userOffer) {
+  return LocalData::Map().ContainsKey(ShownKey(userOffer));
+}
 
 bool OfferDialog::IsMenuActive() { return Scenes::Active() && Scenes::Active() == Scenes::Find("Menu"); }
 

@@ -23,7 +23,8 @@ void OfferGroupContainerItem::Initialize(const UserOffer& group, const OfferPtr&
   title = offer->name;
   resourceListController->Initialize(item->GetResourceList());
   const auto& sizes = rewardGridLayoutGroupCellSize;
-  if (!sizes.isEmpty()) cellSize = sizes[std::clamp<qsizetype>(resourceListController->count - 1, 0, sizes.size() - 1)];
+  if (!sizes.isEmpty())
+    cellSize = sizes[std::clamp<qsizetype>(resourceListController->count - 1, 0, sizes.size() - 1)];
   FollowPrices(this, [this] { priceText->text = item->price > 0 ? PriceText(item->price) : "رایگان!"; });
   discountObject->setVisible(item->discount.has_value());
   if (item->discount) discountText->text = QString("%1 % تخفیف").arg(*item->discount);
@@ -54,7 +55,8 @@ void OfferGroupContainerItem::OnOfferPurchaseVerifedForFreeItem(const QString& t
 
 void OfferGroupContainerItem::Finish() {
   const QString name = QString("2in1Offer_%1").arg(offer->id);
-  AnalyticManager::DesignEvent({"Buttons", "Shop", QString("2in1OfferGroup_%1").arg(userOfferGroup.id), name});
+  AnalyticManager::DesignEvent(
+      {"Buttons", "Shop", QString("2in1OfferGroup_%1").arg(userOfferGroup.id), name});
   AnalyticManager::ResourceEvent(item->GetResourceList(), "IAP", name);
   Taken.Raise();
 }

@@ -9,11 +9,12 @@ bool OfferGroupDialog::Show(const UserOffer& userOffer) {
   const auto assets = group ? RemoteAssetManager::GetAsset<OfferGroupAssets>(group->assetId) : nullptr;
   if (!assets) return false;
   OfferManager::InitializeUserOfferGroup(userOffer);
-  DialogManager::Instance().ShowDialog<OfferGroupDialog>(DialogShowOption::Queue, [=](OfferGroupDialog* dialog) {
-    dialog->title = group->name;
-    dialog->picture = assets->offerGroup;
-    dialog->container->Initialize();
-  });
+  DialogManager::Instance().ShowDialog<OfferGroupDialog>(DialogShowOption::Queue,
+                                                         [=](OfferGroupDialog* dialog) {
+                                                           dialog->title = group->name;
+                                                           dialog->picture = assets->offerGroup;
+                                                           dialog->container->Initialize();
+                                                         });
   return true;
 }
 

@@ -19,10 +19,13 @@ void OfferHandler::RemoveOfferGroup(int userOfferId) {
 void OfferHandler::Verify(const UserOffer& userOffer, int shopItemId, const QString& token) {
   CreateCommand(Commands::Verify);
   if (userOffer.offerGroupId) sFSObject.PutInt("offer_group_id", *userOffer.offerGroupId);
-  sFSObject.PutInt("user_offer_id", userOffer.id).PutUtfString("token", token).PutInt("shop_item_id", shopItemId);
+  sFSObject.PutInt("user_offer_id", userOffer.id)
+      .PutUtfString("token", token)
+      .PutInt("shop_item_id", shopItemId);
   Send();
 }
 
 void OfferHandler::UserOffersReceived(const SFSObject& reply) {
-  if (UserOffersReceive.HasSubscribers()) UserOffersReceive.Raise(reply.GetSFSArray("offers").Map(&UserOffer::New));
+  if (UserOffersReceive.HasSubscribers())
+    UserOffersReceive.Raise(reply.GetSFSArray("offers").Map(&UserOffer::New));
 }

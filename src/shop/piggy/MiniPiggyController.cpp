@@ -51,12 +51,14 @@ void MiniPiggyController::OnFinished() {
   AnalyticManager::DesignEvent({"TimeFinished", "Full"});
   isPiggyEndedOpen = true;
   DialogManager::Instance().ShowDialog<PiggyDialogController>(
-      DialogShowOption::Queue,
-      [clear = Bind([this] { OnClear(); })](PiggyDialogController* dialog) { dialog->InitializeFullPiggy(clear); });
+      DialogShowOption::Queue, [clear = Bind([this] { OnClear(); })](PiggyDialogController* dialog) {
+        dialog->InitializeFullPiggy(clear);
+      });
 }
 
 void MiniPiggyController::OnSecondChange() {
-  piggyTimerText->text = Statics::SecToStringWithDetail(static_cast<int>(userPiggy->activeTimer.RemainingSecond()));
+  piggyTimerText->text =
+      Statics::SecToStringWithDetail(static_cast<int>(userPiggy->activeTimer.RemainingSecond()));
 }
 
 void MiniPiggyController::OnClick() {

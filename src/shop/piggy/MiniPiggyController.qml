@@ -20,7 +20,7 @@ MiniPiggyControllerLogic {
             width: parent.width
             y: -14
 
-            Pulse on scale {
+            Pulse on scale  {
                 running: root.full && root.visible
             }
         }

@@ -9,7 +9,8 @@
 
 void MiniPiggyEndGameController::OnCreated() {
   animator->OnMoment("OnPiggyInSFX", this, [] { SoundManager::PlaySingleClip("PiggyInEndPage"); });
-  animator->OnMoment("OnCurrencyHitFullPiggySFX", this, [] { SoundManager::PlaySingleClip("DiceInFullPiggy"); });
+  animator->OnMoment("OnCurrencyHitFullPiggySFX", this,
+                     [] { SoundManager::PlaySingleClip("DiceInFullPiggy"); });
 }
 
 void MiniPiggyEndGameController::Initialize(int reward) {
@@ -31,8 +32,8 @@ Routine MiniPiggyEndGameController::Fill() {
 
   co_await Wait(0.5);
   const CurrencyAnimationOptions options{.spawnRadius = 90, .scaleOnSpawn = true};
-  CurrencyAnimator::SpawnAndAnimateCurrencies(this, diceTween, Space::Center(diceSpawnParent), share, diceTarget,
-                                              diceTarget, options, {}, [this](int) {
+  CurrencyAnimator::SpawnAndAnimateCurrencies(this, diceTween, Space::Center(diceSpawnParent), share,
+                                              diceTarget, diceTarget, options, {}, [this](int) {
                                                 SoundManager::PlaySingleClip("DiceInNotFullPiggy");
                                                 animator->SetTrigger("CurrencyHit");
                                               });

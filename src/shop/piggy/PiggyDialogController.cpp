@@ -57,9 +57,9 @@ void PiggyDialogController::OnClose() {
 }
 
 void PiggyDialogController::ShowTutorial() {
-  currentTutorialDialog = DialogManager::Instance().ShowDialog("PiggyTutorial", DialogShowOption::OnTop, [](Dialog* dialog) {
-    static_cast<TutorialInfoDialog*>(dialog)->Initialize(PIGGY_TUTORIAL_KEY);
-  });
+  currentTutorialDialog = DialogManager::Instance().ShowDialog(
+      "PiggyTutorial", DialogShowOption::OnTop,
+      [](Dialog* dialog) { static_cast<TutorialInfoDialog*>(dialog)->Initialize(PIGGY_TUTORIAL_KEY); });
 }
 
 void PiggyDialogController::OnSecondChange() {

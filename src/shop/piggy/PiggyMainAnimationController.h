@@ -18,7 +18,8 @@ class PiggyMainAnimationController : public Component {
   void OnCreated() override {
     animator->OnMoment("PlayBreakSFX", this, [] { SoundManager::PlaySingleClip("PiggyBreak", 2); });
     animator->OnMoment("PlayHammerZarbatSFX", this, [] { SoundManager::PlaySingleClip("HammerZarbat", 2); });
-    animator->OnMoment("PlayHammerWhooshSFX", this, [] { SoundManager::PlaySingleClip("HammerWhoosh", 2.5); });
+    animator->OnMoment("PlayHammerWhooshSFX", this,
+                       [] { SoundManager::PlaySingleClip("HammerWhoosh", 2.5); });
     animator->OnMoment("PlayHammerParticle", this, [this] { hammerBreak->Play(); });
     animator->OnMoment("PlayHammerShineParticle", this, [this] { hammerShine->Play(); });
   }

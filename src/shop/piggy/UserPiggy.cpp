@@ -38,6 +38,6 @@ ShopItemDataPtr UserPiggy::GetModifiedShopItem() const {
   const ShopItemDataPtr listed = piggy.GetShopItem();
   const ShopItemData& item = Require(listed, "the piggy's shop item");
   const std::vector<ResourceListItem> goods{ResourceListItem::New(ResourceType::gem, diceCount)};
-  return std::make_shared<ShopItemData>(item.id, item.name, item.sku, item.price, item.discount, item.priority,
-                                        item.assetId, item.shopId, ResourceList::New(goods));
+  return std::make_shared<ShopItemData>(item.id, item.name, item.sku, item.price, item.discount,
+                                        item.priority, item.assetId, item.shopId, ResourceList::New(goods));
 }

@@ -44,7 +44,8 @@ void IAPManager::Purchase(const ShopItemDataPtr& item) {
 }
 
 bool IAPManager::TakePending(const QString& token) {
-  return std::erase_if(pendingPurchases, [&](const StorePurchaseData& purchase) { return purchase.token == token; }) > 0;
+  return std::erase_if(pendingPurchases,
+                       [&](const StorePurchaseData& purchase) { return purchase.token == token; }) > 0;
 }
 
 void IAPManager::OnPendingVerifySuccess(int id) {

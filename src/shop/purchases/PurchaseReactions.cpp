@@ -21,7 +21,8 @@ QString FailureText(const QString& message) {
 
 void OnPurchaseSuccessAnalytics(const ShopItemData& item) {
   if (const ResourceListPtr goods = item.GetResourceList()) {
-    for (const ResourceListItem& line : goods->resourceItems) AnalyticManager::SourceEvent(line, "IAP", item.sku);
+    for (const ResourceListItem& line : goods->resourceItems)
+      AnalyticManager::SourceEvent(line, "IAP", item.sku);
   }
   AnalyticManager::BusinessEvent(item, "Shop");
 }
@@ -43,8 +44,8 @@ void PurchaseReactions::PurchaseFailed(const QString& message) {
 
 void PurchaseReactions::OnPurchaseSuccess(const ShopItemDataPtr& item) {
   OnPurchaseSuccessAnalytics(*item);
-  const bool isOffer = std::ranges::any_of(OfferManager::Offers(),
-                                           [&](const OfferPtr& offer) { return offer->ShopItemId() == item->id; });
+  const bool isOffer = std::ranges::any_of(
+      OfferManager::Offers(), [&](const OfferPtr& offer) { return offer->ShopItemId() == item->id; });
   Log::Info(QString("data.ID %1 isOffer %2").arg(item->id).arg(isOffer ? "true" : "false"));
 
   // The piggy's dialog has a show of its own.

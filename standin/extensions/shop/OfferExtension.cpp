@@ -56,16 +56,20 @@ void OfferExtension::Verify(Request& request) {
 
   const int itemId = request.params.GetInt("shop_item_id");
   const SFSObject item = catalogue.Row("shop_item_array", itemId);
-  const bool isDue = item.GetInt("price") <= 0 && std::ranges::any_of(Held(request.player), [&](const SFSObject& held) {
-    return held.GetInt("id") == request.params.GetInt("user_offer_id") && Sells(held, itemId);
-  });
-  request.reply.PutUtfString("token", token).PutUtfString("result", isDue ? ShopExtension::success : "Invalid_Token");
+  const bool isDue =
+      item.GetInt("price") <= 0 && std::ranges::any_of(Held(request.player), [&](const SFSObject& held) {
+        return held.GetInt("id") == request.params.GetInt("user_offer_id") && Sells(held, itemId);
+      });
+  request.reply.PutUtfString("token", token)
+      .PutUtfString("result", isDue ? ShopExtension::success : "Invalid_Token");
   if (!isDue) return;
   request.player.Grant(item.GetInt("earn_id"));
   shop.Sold.Raise(request.player, itemId);
 }
 
-std::vector<SFSObject> OfferExtension::Held(Player& player) const { return State(player).GetSFSArray("held").Objects(); }
+std::vector<SFSObject> OfferExtension::Held(Player& player) const {
+  return State(player).GetSFSArray("held").Objects();
+}
 
 void OfferExtension::Remove(Player& player, const std::function<bool(const SFSObject&)>& matches) {
   auto held = Held(player);
@@ -77,7 +81,8 @@ bool OfferExtension::Sells(const SFSObject& userOffer, int shopItemId) const {
   const auto link = catalogue.FindRow("offer_items", shopItemId, "shop_item_id");
   if (!link) return false;
   const auto group = catalogue.FindRow("offer_groups", userOffer.GetInt("offer_group_id"));
-  const auto offerIds = group ? group->GetSFSArray("offer_ids").Ints() : std::vector{userOffer.GetInt("offer_id")};
+  const auto offerIds =
+      group ? group->GetSFSArray("offer_ids").Ints() : std::vector{userOffer.GetInt("offer_id")};
   return std::ranges::count(offerIds, link->GetInt("offer_id")) > 0;
 }
 

@@ -22,7 +22,8 @@ void ShopExtension::Redeem(Request& request) {
 
 QString ShopExtension::Judge(const std::optional<SFSObject>& item, const QString& token) const {
   // The test store's tokens name their product.
-  if (refusesTokens || !item || !token.startsWith("test:" + item->GetUtfString("sku") + ':')) return "Invalid_Token";
+  if (refusesTokens || !item || !token.startsWith("test:" + item->GetUtfString("sku") + ':'))
+    return "Invalid_Token";
   return SharedState().ContainsKey(token) ? "Already_Consumed" : success;
 }
 
