@@ -2,6 +2,7 @@
 #include "standin/extensions/ChestExtension.h"
 #include "standin/extensions/CollectionExtension.h"
 #include "standin/extensions/DevelopExtension.h"
+#include "standin/extensions/DiceGridGameExtension.h"
 #include "standin/extensions/HotDiceProgressionExtension.h"
 #include "standin/extensions/NormalGameExtension.h"
 #include "standin/extensions/PendingRewardsExtension.h"
@@ -34,6 +35,7 @@ void StandIn::AddExtensions() {
   Add<HotDiceProgressionExtension>();
   Add<TournamentExtension>();
   Add<WinStreakExtension>();
+  Add<DiceGridGameExtension>();
   Add<RealtimeGameExtension>();
   Add<NormalGameExtension>();
   Add<ShopExtension>();

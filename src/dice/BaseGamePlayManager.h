@@ -18,4 +18,8 @@ class BaseGamePlayManager : public Component {
   REF(BankButton, bankButton)
   REF(GameEventEffectManager, effectManager)
   REF(HotDiceBonusController, hotDiceBonusController)
+
+ protected:
+  // For a player who has the board alone: their own skins, and every control off until the game arrives.
+  void SetUpSoloBoard(User& user, const GamePtr& game, bool withHints);
 };

@@ -69,8 +69,7 @@ void DiceRound::HotDiceRoll() {
   RequireOpenRoll();
   const int lastSet = ScoreOfKept({});
   RefuseUnless(lastSet > 0, "not all the dice score");
-  const std::vector<int> bonuses = definition.GetSFSArray("hot_dice_bonus").Ints();
-  doubtfulBonus = bonuses.empty() ? 0 : bonuses[std::min<size_t>(hotDice, bonuses.size() - 1)];
+  doubtfulBonus = HotDiceBonus();
   carried = PointsAtStake() + lastSet + doubtfulBonus;
   ++hotDice;
   Throw(allDice, 0);
@@ -162,6 +161,11 @@ int DiceRound::PointsAtStake() const {
   int points = carried;
   for (int roll = 0; roll < RollIndex(); ++roll) points += ScoreOf(FacesOf(OfRoll(roll)));
   return points;
+}
+
+int DiceRound::HotDiceBonus() const {
+  const std::vector<int> bonuses = definition.GetSFSArray("hot_dice_bonus").Ints();
+  return bonuses.empty() ? 0 : bonuses[std::min<size_t>(hotDice, bonuses.size() - 1)];
 }
 
 SFSObject DiceRound::Record() const {

@@ -60,6 +60,8 @@ class DiceRound {
   DiceSet BestKeep() const;
   // The points before the latest roll, which a tumbik would lose.
   int PointsAtStake() const;
+  // What the next hot dice adds.
+  int HotDiceBonus() const;
 
   // Wire records, with the next values enciphered afresh. A closed round carries what was banked.
   SFSObject Record() const;

@@ -5,6 +5,7 @@
 #include "app/player/UserHandler.h"
 #include "app/webplatform/QuvestoPlatformHandler.h"
 #include "dice/progression/HotDiceProgressionHandler.h"
+#include "dicegrid/play/DiceGridGameHandler.h"
 #include "normalgame/play/NormalGameHandler.h"
 #include "progression/chests/ChestHandler.h"
 #include "progression/collections/CollectionHandler.h"
@@ -25,6 +26,7 @@ std::vector<RequestHandler*> RequestHandlers() {
   handlers.push_back(&Shared<ProfileHandler>());
   handlers.push_back(&Shared<CollectionHandler>());
   handlers.push_back(&Shared<NormalGameHandler>());
+  handlers.push_back(&Shared<DiceGridGameHandler>());
   handlers.push_back(&Shared<DevelopHandler>());
   handlers.push_back(&Shared<ChestHandler>());
   handlers.push_back(&Shared<PendingRewardsHandler>());

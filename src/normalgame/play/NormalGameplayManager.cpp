@@ -40,16 +40,8 @@ void NormalGameplayManager::OnDestroyed() {
 }
 
 void NormalGameplayManager::SetUpBoard() {
-  bankButton->SetEnable(false);
-  bankButton->Clicked.Subscribe(this, [] { SoundManager::PlaySingleClip("Click"); });
-
   const GamePtr game = normalGame->GetGame();
-  diceBoardController->Init(user, game);
-  diceBoardController->ToggleCup(false);
-  diceBoardController->SetDiceCover(user.profile->GetCollection(CollectionType::dice));
-  diceBoardController->SetCupCover(user.profile->GetCollection(CollectionType::cup));
-  diceBoardController->EnableHint(!TutorialSwitch::Enabled() && GamePlayData::HintEnabled());
-
+  SetUpSoloBoard(user, game, !TutorialSwitch::Enabled() && GamePlayData::HintEnabled());
   playerScorePanel->Init(game->roundCount, normalGame->comboMultiplierStart, normalGame->comboMultiplierStep);
   playerScorePanel->TurnOffTimer();
   playerScorePanel->SetProfile(user.profile);

@@ -1,0 +1,135 @@
+#include "DiceGridFixture.h"
+#include "TournamentSteps.h"
+
+class DiceGridJourney : public DiceGridFixture {};
+
+TEST_F(DiceGridJourney, FromTheLeaderboardToAWonBoard) {
+  table.Script({threeOnes, threeOnes, threeOnes, tumbik, threeOnes, threeOnes, tumbik, threeOnes, straight,
+                threeOnes});
+  for (int round = 0; round < 12; ++round) table.Script({straight});
+  StartAtMenu();
+  EnterTournament(*this, tournament);
+  Wait("TutorialInfoDialog");
+  Run(4);
+  Shot("grid-tutorial");
+  Tap("TutorialInfoDialog/close");
+  Run(1);
+  EXPECT_FALSE(table.Board().cup->IsEnabled());
+  Shot("grid-intro");
+
+  RollAndKeep();
+  EXPECT_TRUE(Shows("box1/highlight"));
+  EXPECT_FALSE(Shows("box5/highlight"));
+  BankInto(2);
+
+  RollAndKeep();
+  Choose(4);
+  Run(0.5);
+  Shot("grid-bomb-tutorial");
+  Tap("BombTutorialDialog/close");
+  Gone("BombTutorialDialog");
+  Shot("grid-armed");
+  Tap("bank");
+  Run(1.05);
+  Shot("grid-explosion");
+  EXPECT_FALSE(table.Board().cup->IsEnabled());
+  ExpectServersBoard();
+  EXPECT_EQ(Text("box2/diceCount"), "4");
+  EXPECT_FALSE(Shows("box4/bomb"));
+  for (const char* clip : {"wick", "explosion", "layer"}) EXPECT_TRUE(sounds.contains(clip)) << clip;
+
+  table.Roll();
+  Tap("resetRound");
+  table.Roll();
+  Tap("untumbik");
+  RollAndKeep();
+  Choose(0);
+  EXPECT_EQ(Text("box0/score"), QString::number(3 * table.Board().CurrentScore()));
+  EXPECT_TRUE(Shows("resetRoundMark") && Shows("untumbikMark"));
+  Run(0.5);
+  Shot("grid-combo");
+  Tap("bank");
+  ExpectServersBoard();
+
+  table.Roll();
+  Tap("extraDice");
+  Run(0.5);  // No die can be picked until the payment is answered.
+  table.TapDice({5});
+  Wait("extraDiceMark");
+  Run(3);
+  table.KeepBest();
+  BankInto(1);
+
+  // An extra die shifts the script by a face, which leaves every straight a straight.
+  while (!table.Board().IsHotDice()) {
+    RollAndKeep();
+    if (!table.Board().IsHotDice()) BankInto(ServerRun().grid.IsOpen(3) ? 3 : 6);
+  }
+  BankInto(8);
+  Shot("grid-late");
+  for (const int box : {2, 3, 4, 5, 6}) {
+    if (!ServerRun().grid.IsOpen(box)) continue;
+    RollAndKeep();
+    BankInto(box);
+  }
+  RollAndKeep();
+  Choose(7);
+  const int total = ServerRun().score + Text("box7/score").toInt();
+  Tap("bank");
+  Wait("TournamentEndPage");
+  Run(6);
+  Shot("grid-won");
+  EXPECT_TRUE(Text("TournamentEndPage").contains(QString::number(total)));
+  Tap("TournamentEndPage/backToMenu");
+  WaitForScene(SceneName::Menu);
+}
+
+TEST_F(DiceGridJourney, TheControlsStayHonest) {
+  SkipTutorials();
+  table.Script({threeOnes, threeOnes});
+  standIn.server.Alter("DiceGridGame", "GetUserDiceGridGame", [](SFSObject& reply) {
+    reply.RemoveElement("leaderboard");
+    const SFSObject beyond = SFSObject().PutInt("layer", 7).PutSFSArray("scores", {});
+    SFSArray boxes;
+    boxes.AddSFSObject(beyond);
+    reply.PutSFSObject("user_dice_grid_game",
+                       reply.GetSFSObject("user_dice_grid_game").PutSFSArray("played_scores", boxes));
+  });
+  standIn.server.Delay("DiceGridGame", "FirstRoll", 2);
+  standIn.server.Alter("DiceGridGame", "ExtraDiceTransaction",
+                       [](SFSObject& reply) { reply.RemoveElement("success"); });
+  StartAtMenu();
+  Open(true);
+  Run(3);
+  ExpectServersBoard();
+  const BankButton& bank = *table.Board().bankButton;
+
+  table.Roll();
+  Choose(2);
+  Run(3);
+  EXPECT_FALSE(bank.IsEnabled()) << "nothing is set aside";
+  table.KeepBest();
+  Choose(2);
+  EXPECT_TRUE(bank.IsEnabled());
+  Choose(2);
+  EXPECT_FALSE(bank.IsEnabled()) << "the choice was taken back";
+
+  Tap("tutorialButton");
+  Tap("TutorialInfoDialog/close");
+  Run(0.5);
+  EXPECT_TRUE(Shows("box4/bomb")) << "the bombs fly in only once";
+
+  Tap("extraDice");
+  Run(0.5);  // No die can be picked until the payment is answered.
+  Run(1);
+  Choose(4);
+  EXPECT_TRUE(bank.IsEnabled()) << "a refused extra die gives the turn back";
+
+  standIn.server.ClearIntercepts();
+  const int first = ServerRun().id;
+  Tap("exit");
+  Tap("playAgain");
+  Wait("TournamentStartPage");
+  Gone("TournamentStartPage");
+  EXPECT_NE(ServerRun().id, first);
+}
