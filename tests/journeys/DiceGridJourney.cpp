@@ -4,9 +4,9 @@
 class DiceGridJourney : public DiceGridFixture {};
 
 TEST_F(DiceGridJourney, FromTheLeaderboardToAWonBoard) {
-  table.Script({threeOnes, threeOnes, threeOnes, tumbik, threeOnes, threeOnes, tumbik, threeOnes, straight,
-                threeOnes});
-  for (int round = 0; round < 12; ++round) table.Script({straight});
+  table.Script({threeOnes, threeOnes, threeOnes, tumbik, threeOnes, threeOnes});
+  // The extra die shifts the script by a face, which these throws do not mind.
+  for (int round = 0; round < 12; ++round) table.Script({{1, 1, 1, 1, 1, 1}});
   StartAtMenu();
   EnterTournament(*this, tournament);
   Wait("TutorialInfoDialog");
@@ -60,11 +60,7 @@ TEST_F(DiceGridJourney, FromTheLeaderboardToAWonBoard) {
   table.KeepBest();
   BankInto(1);
 
-  // An extra die shifts the script by a face, which leaves every straight a straight.
-  while (!table.Board().IsHotDice()) {
-    RollAndKeep();
-    if (!table.Board().IsHotDice()) BankInto(ServerRun().grid.IsOpen(3) ? 3 : 6);
-  }
+  RollAndKeep();
   BankInto(8);
   Shot("grid-late");
   for (const int box : {2, 3, 4, 5, 6}) {
@@ -120,7 +116,6 @@ TEST_F(DiceGridJourney, TheControlsStayHonest) {
   EXPECT_TRUE(Shows("box4/bomb")) << "the bombs fly in only once";
 
   Tap("extraDice");
-  Run(0.5);  // No die can be picked until the payment is answered.
   Run(1);
   Choose(4);
   EXPECT_TRUE(bank.IsEnabled()) << "a refused extra die gives the turn back";
