@@ -23,7 +23,8 @@ void ScrollIntoView(QQuickItem* item) {
     auto* view = qobject_cast<ScrollView*>(above);
     if (!view || Space::Bounds(view).contains(Space::Center(item))) continue;
     const QPointF wanted = view->Offset() + Space::Center(item) - Space::Center(view);
-    view->SetOffset({std::clamp(wanted.x(), 0.0, view->Range().x()), std::clamp(wanted.y(), 0.0, view->Range().y())});
+    view->SetOffset(
+        {std::clamp(wanted.x(), 0.0, view->Range().x()), std::clamp(wanted.y(), 0.0, view->Range().y())});
   }
 }
 
@@ -61,12 +62,14 @@ void Driver::WaitUntil(const QString& what, const std::function<bool()>& conditi
 }
 
 QQuickItem* Driver::Wait(const QString& name, double seconds) {
-  WaitUntil(name + " shows", [&] { return Shows(name); }, seconds);
+  WaitUntil(
+      name + " shows", [&] { return Shows(name); }, seconds);
   return Screen::Find(name);
 }
 
 void Driver::Gone(const QString& name, double seconds) {
-  WaitUntil(name + " is gone", [&] { return !Shows(name); }, seconds);
+  WaitUntil(
+      name + " is gone", [&] { return !Shows(name); }, seconds);
 }
 
 void Driver::Expect(const QString& name, const QString& text, double seconds) {
@@ -144,7 +147,8 @@ bool Driver::Poll(const std::function<bool()>& condition, double seconds) {
 QQuickItem* Driver::AwaitTappable(const QString& name, double seconds) {
   QQuickItem* item = nullptr;
   const auto tappable = [&] {
-    if (QQuickItem* wanted = Shows(name) ? Screen::Find(name) : Screen::Active(name).value(0)) ScrollIntoView(wanted);
+    if (QQuickItem* wanted = Shows(name) ? Screen::Find(name) : Screen::Active(name).value(0))
+      ScrollIntoView(wanted);
     item = Screen::Find(name);
     const auto* button = qobject_cast<Button*>(item);
     return item && !Screen::Cover(item) && (!button || button->interactable);

@@ -25,7 +25,9 @@ void Animator::reach(const QString& moment) {
   });
 }
 
-void Animator::SetParameter(const QString& name, const QVariant& value) { setProperty(ParameterName(name), value); }
+void Animator::SetParameter(const QString& name, const QVariant& value) {
+  setProperty(ParameterName(name), value);
+}
 
 QByteArray Animator::ParameterName(const QString& name) const {
   QByteArray qmlName = QmlName(name);

@@ -22,7 +22,8 @@ bool EventBase::HasSubscribers() const { return !Living().empty(); }
 
 void EventBase::Add(const Owner* owner, MethodKey method, bool once, Call call) {
   List list = Living();
-  list.push_back(std::make_shared<Subscriber>(Subscriber{owner, owner->GetLife(), method, once, std::move(call)}));
+  list.push_back(
+      std::make_shared<Subscriber>(Subscriber{owner, owner->GetLife(), method, once, std::move(call)}));
   subscribers = std::make_shared<List>(std::move(list));
 }
 

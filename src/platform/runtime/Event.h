@@ -24,7 +24,7 @@ class EventBase {
   bool HasSubscribers() const;
 
  protected:
-  using MethodKey = std::array<char, sizeof(void(Owner::*)())>;
+  using MethodKey = std::array<char, sizeof(void (Owner::*)())>;
   using Call = std::function<void(const void* arguments)>;
   enum class OnError { Throw, Report };
 

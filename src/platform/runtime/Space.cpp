@@ -32,4 +32,6 @@ QPointF Space::PositionFor(const QQuickItem* item, QPointF gamePosition) {
   return Middle(Parent(item)) - Middle(item) + FromGame(gamePosition);
 }
 
-QPointF Space::GamePosition(const QQuickItem* item) { return FromGame(item->position() - PositionFor(item, {})); }
+QPointF Space::GamePosition(const QQuickItem* item) {
+  return FromGame(item->position() - PositionFor(item, {}));
+}

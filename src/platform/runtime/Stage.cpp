@@ -87,7 +87,8 @@ bool Stage::eventFilter(QObject*, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease: {
       const QPointF place = canvas->mapFromScene(static_cast<QMouseEvent*>(event)->position());
-      (event->type() == QEvent::MouseButtonPress ? Input::PointerPressed : Input::PointerReleased).RaiseGuarded(place);
+      (event->type() == QEvent::MouseButtonPress ? Input::PointerPressed : Input::PointerReleased)
+          .RaiseGuarded(place);
       return false;
     }
     case QEvent::KeyRelease: {

@@ -20,7 +20,8 @@ QQuickItem* Instantiate(QQmlComponent* source, QQuickItem* parent, const QVarian
 // A copy of a template that another template names: REF(QQmlComponent, rowTemplate).
 template <class T = QQuickItem>
 T* Instantiate(QQmlComponent* source, QQuickItem* parent, const QVariantMap& values = {}) {
-  return &Require(qobject_cast<T*>(Templates::Instantiate(source, parent, values)), T::staticMetaObject.className());
+  return &Require(qobject_cast<T*>(Templates::Instantiate(source, parent, values)),
+                  T::staticMetaObject.className());
 }
 
 // A copy of T's own template.

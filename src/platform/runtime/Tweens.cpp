@@ -89,7 +89,8 @@ TweenJob& Tweener::GetJob() const { return static_cast<TweenJob&>(Require(work, 
 
 Tweener Tweens::Value(const Owner* owner, double from, double to, double seconds,
                       std::function<void(double)> apply) {
-  return Start(owner, std::nullopt, seconds, [=](double progress) { apply(from * (1 - progress) + to * progress); });
+  return Start(owner, std::nullopt, seconds,
+               [=](double progress) { apply(from * (1 - progress) + to * progress); });
 }
 
 Tweener Tweens::Move(const Owner* owner, QQuickItem* item, QPointF to, double seconds) {

@@ -55,7 +55,9 @@ class Dump {
     text += ']';
   }
 
-  void StartLine(const SFSValue& value) { text += '\n' + QString(2 * depth, ' ') + '(' + value.TypeName() + ") "; }
+  void StartLine(const SFSValue& value) {
+    text += '\n' + QString(2 * depth, ' ') + '(' + value.TypeName() + ") ";
+  }
 
   const QStringList& maskedKeys;
   int depth = 0;

@@ -181,7 +181,8 @@ class JsonReader {
 
   QChar ReadEscape() {
     const QChar c = Next();
-    if (const auto index = QStringView(u"\"\\/bfnrt").indexOf(c); index >= 0) return u"\"\\/\b\f\n\r\t"[index];
+    if (const auto index = QStringView(u"\"\\/bfnrt").indexOf(c); index >= 0)
+      return u"\"\\/\b\f\n\r\t"[index];
     if (c != 'u') Fail("unknown escape");
     int code = 0;
     for (int i = 0; i < 4; ++i) {
@@ -233,7 +234,8 @@ class JsonReader {
       target.text = Require<QString>(value);
     } else if constexpr (std::is_floating_point_v<T>) {
       const double real = RequireReal(value);
-      if (std::isfinite(real) && std::abs(real) > std::numeric_limits<T>::max()) Fail("a number is too large");
+      if (std::isfinite(real) && std::abs(real) > std::numeric_limits<T>::max())
+        Fail("a number is too large");
       target = static_cast<T>(real);
     } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
       const qint64 whole = RequireWhole(value);

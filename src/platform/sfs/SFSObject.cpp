@@ -20,7 +20,8 @@ std::optional<T> Read(const SFSValue* value, const QString& place) {
 template <class T>
 T ReadAt(const SFSArray& array, int index) {
   if (index < 0 || index >= array.Size())
-    throw std::out_of_range(QString("no element %1 in an array of %2").arg(index).arg(array.Size()).toStdString());
+    throw std::out_of_range(
+        QString("no element %1 in an array of %2").arg(index).arg(array.Size()).toStdString());
   return Read<T>(&array.Values()[index], QString::number(index)).value_or(T{});
 }
 
@@ -72,11 +73,19 @@ float SFSObject::GetFloat(const QString& key) const { return FindFloat(key).valu
 double SFSObject::GetDouble(const QString& key) const { return FindDouble(key).value_or(0); }
 QString SFSObject::GetUtfString(const QString& key) const { return FindUtfString(key).value_or(QString()); }
 QString SFSObject::GetText(const QString& key) const { return FindText(key).value_or(QString()); }
-SFSObject SFSObject::GetSFSObject(const QString& key) const { return FindSFSObject(key).value_or(SFSObject()); }
+SFSObject SFSObject::GetSFSObject(const QString& key) const {
+  return FindSFSObject(key).value_or(SFSObject());
+}
 SFSArray SFSObject::GetSFSArray(const QString& key) const { return FindSFSArray(key).value_or(SFSArray()); }
-std::vector<int> SFSObject::GetIntArray(const QString& key) const { return FindIntArray(key).value_or(std::vector<int>()); }
-std::vector<qint64> SFSObject::GetLongArray(const QString& key) const { return FindLongArray(key).value_or(std::vector<qint64>()); }
-std::vector<QString> SFSObject::GetUtfStringArray(const QString& key) const { return FindUtfStringArray(key).value_or(std::vector<QString>()); }
+std::vector<int> SFSObject::GetIntArray(const QString& key) const {
+  return FindIntArray(key).value_or(std::vector<int>());
+}
+std::vector<qint64> SFSObject::GetLongArray(const QString& key) const {
+  return FindLongArray(key).value_or(std::vector<qint64>());
+}
+std::vector<QString> SFSObject::GetUtfStringArray(const QString& key) const {
+  return FindUtfStringArray(key).value_or(std::vector<QString>());
+}
 
 std::optional<bool> SFSObject::FindBool(const QString& key) const { return Read<bool>(Find(key), key); }
 std::optional<qint8> SFSObject::FindByte(const QString& key) const { return Read<qint8>(Find(key), key); }
@@ -85,13 +94,25 @@ std::optional<int> SFSObject::FindInt(const QString& key) const { return Read<in
 std::optional<qint64> SFSObject::FindLong(const QString& key) const { return Read<qint64>(Find(key), key); }
 std::optional<float> SFSObject::FindFloat(const QString& key) const { return Read<float>(Find(key), key); }
 std::optional<double> SFSObject::FindDouble(const QString& key) const { return Read<double>(Find(key), key); }
-std::optional<QString> SFSObject::FindUtfString(const QString& key) const { return Read<QString>(Find(key), key); }
+std::optional<QString> SFSObject::FindUtfString(const QString& key) const {
+  return Read<QString>(Find(key), key);
+}
 std::optional<QString> SFSObject::FindText(const QString& key) const { return Read<QString>(Find(key), key); }
-std::optional<SFSObject> SFSObject::FindSFSObject(const QString& key) const { return Read<SFSObject>(Find(key), key); }
-std::optional<SFSArray> SFSObject::FindSFSArray(const QString& key) const { return Read<SFSArray>(Find(key), key); }
-std::optional<std::vector<int>> SFSObject::FindIntArray(const QString& key) const { return Read<std::vector<int>>(Find(key), key); }
-std::optional<std::vector<qint64>> SFSObject::FindLongArray(const QString& key) const { return Read<std::vector<qint64>>(Find(key), key); }
-std::optional<std::vector<QString>> SFSObject::FindUtfStringArray(const QString& key) const { return Read<std::vector<QString>>(Find(key), key); }
+std::optional<SFSObject> SFSObject::FindSFSObject(const QString& key) const {
+  return Read<SFSObject>(Find(key), key);
+}
+std::optional<SFSArray> SFSObject::FindSFSArray(const QString& key) const {
+  return Read<SFSArray>(Find(key), key);
+}
+std::optional<std::vector<int>> SFSObject::FindIntArray(const QString& key) const {
+  return Read<std::vector<int>>(Find(key), key);
+}
+std::optional<std::vector<qint64>> SFSObject::FindLongArray(const QString& key) const {
+  return Read<std::vector<qint64>>(Find(key), key);
+}
+std::optional<std::vector<QString>> SFSObject::FindUtfStringArray(const QString& key) const {
+  return Read<std::vector<QString>>(Find(key), key);
+}
 
 SFSObject& SFSObject::PutNull(const QString& key) { return Put(key, {}); }
 SFSObject& SFSObject::PutBool(const QString& key, bool value) { return Put(key, value); }
@@ -105,9 +126,15 @@ SFSObject& SFSObject::PutUtfString(const QString& key, const QString& value) { r
 SFSObject& SFSObject::PutText(const QString& key, const QString& value) { return Put(key, SFSText{value}); }
 SFSObject& SFSObject::PutSFSObject(const QString& key, SFSObject value) { return Put(key, std::move(value)); }
 SFSObject& SFSObject::PutSFSArray(const QString& key, SFSArray value) { return Put(key, std::move(value)); }
-SFSObject& SFSObject::PutIntArray(const QString& key, std::vector<int> value) { return Put(key, std::move(value)); }
-SFSObject& SFSObject::PutLongArray(const QString& key, std::vector<qint64> value) { return Put(key, std::move(value)); }
-SFSObject& SFSObject::PutUtfStringArray(const QString& key, std::vector<QString> value) { return Put(key, std::move(value)); }
+SFSObject& SFSObject::PutIntArray(const QString& key, std::vector<int> value) {
+  return Put(key, std::move(value));
+}
+SFSObject& SFSObject::PutLongArray(const QString& key, std::vector<qint64> value) {
+  return Put(key, std::move(value));
+}
+SFSObject& SFSObject::PutUtfStringArray(const QString& key, std::vector<QString> value) {
+  return Put(key, std::move(value));
+}
 
 const SFSValue* SFSObject::Find(const QString& key) const {
   const auto found = std::ranges::find(Entries(), key, &SFSEntry::key);
@@ -135,9 +162,9 @@ SFSObject& SFSObject::PutAll(const SFSObject& other) {
 
 bool SFSObject::operator==(const SFSObject& other) const {
   return Size() == other.Size() && std::ranges::all_of(Entries(), [&](const SFSEntry& entry) {
-    const SFSValue* value = other.Find(entry.key);
-    return value && *value == entry.value;
-  });
+           const SFSValue* value = other.Find(entry.key);
+           return value && *value == entry.value;
+         });
 }
 
 SFSArray SFSArray::FromInts(const std::vector<int>& numbers) {

@@ -5,10 +5,26 @@
 
 namespace {
 
-constexpr std::array typeNames{
-    "null", "bool", "byte", "short", "int", "long", "float", "double", "utf_string", "bool_array", "byte_array",
-    "short_array", "int_array", "long_array", "float_array", "double_array", "utf_string_array", "sfs_array",
-    "sfs_object", "text"};
+constexpr std::array typeNames{"null",
+                               "bool",
+                               "byte",
+                               "short",
+                               "int",
+                               "long",
+                               "float",
+                               "double",
+                               "utf_string",
+                               "bool_array",
+                               "byte_array",
+                               "short_array",
+                               "int_array",
+                               "long_array",
+                               "float_array",
+                               "double_array",
+                               "utf_string_array",
+                               "sfs_array",
+                               "sfs_object",
+                               "text"};
 static_assert(typeNames.size() == std::variant_size_v<SFSValue::Data>);
 
 template <size_t... index>

@@ -20,8 +20,8 @@ DisplayText DisplayText::From(QString text, bool reversedGroups, bool colorSpans
 
   DisplayText display;
   for (auto match = span.match(text); colorSpans && match.hasMatch(); match = span.match(text)) {
-    display.spans.push_back({static_cast<int>(match.capturedStart()), static_cast<int>(match.capturedLength(2)),
-                             QColor(match.captured(1))});
+    display.spans.push_back({static_cast<int>(match.capturedStart()),
+                             static_cast<int>(match.capturedLength(2)), QColor(match.captured(1))});
     text.replace(match.capturedStart(), match.capturedLength(), match.captured(2));
   }
   display.direction = reversedGroups || text.contains(persianLetter) ? Qt::RightToLeft : Qt::LeftToRight;

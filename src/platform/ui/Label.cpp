@@ -32,8 +32,9 @@ QPainterPath GlyphShapes(const QTextLayout& layout) {
 }  // namespace
 
 Label::Label(QQuickItem* parent) : Drawn(parent) {
-  for (const auto changed : {&Label::textChanged, &Label::fontSizeChanged, &Label::weightChanged, &Label::alignChanged,
-                             &Label::wrapChanged, &Label::reversedGroupsChanged, &Label::colorSpansChanged}) {
+  for (const auto changed :
+       {&Label::textChanged, &Label::fontSizeChanged, &Label::weightChanged, &Label::alignChanged,
+        &Label::wrapChanged, &Label::reversedGroupsChanged, &Label::colorSpansChanged}) {
     connect(this, changed, this, &Label::Measure);
   }
   for (const auto changed : {&Label::colorChanged, &Label::outlineChanged}) {
@@ -49,7 +50,8 @@ void Label::componentComplete() {
 void Label::geometryChange(const QRectF& now, const QRectF& before) {
   Drawn::geometryChange(now, before);
   if (!isComponentComplete() || now.size() == before.size()) return;
-  if (wrap && now.width() != before.width()) setImplicitHeight(LayOut(display.text, fontSize, width()).height());
+  if (wrap && now.width() != before.width())
+    setImplicitHeight(LayOut(display.text, fontSize, width()).height());
 }
 
 void Label::Measure() {

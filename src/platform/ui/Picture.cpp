@@ -52,7 +52,9 @@ Picture::Picture(QQuickItem* parent) : Drawn(parent) {
   }
 }
 
-QUrl Picture::ArtUrl(const QString& art) { return art.isEmpty() ? QUrl() : QUrl("qrc:/assets/art/" + art + ".svg"); }
+QUrl Picture::ArtUrl(const QString& art) {
+  return art.isEmpty() ? QUrl() : QUrl("qrc:/assets/art/" + art + ".svg");
+}
 
 void Picture::Paint(QPainter& painter) {
   QSvgRenderer& drawing = Drawing(Path());
@@ -79,11 +81,15 @@ void Picture::Paint(QPainter& painter) {
 QRectF Picture::PaintedRect() { return Path().isEmpty() ? QRectF() : Drawn::PaintedRect(); }
 
 QString Picture::SharingKey() const {
-  return Path() + QString(" %1 %2 %3 %4").arg(static_cast<int>(*fill)).arg(*mirror).arg(*grey).arg(tint->rgba());
+  return Path() +
+         QString(" %1 %2 %3 %4").arg(static_cast<int>(*fill)).arg(*mirror).arg(*grey).arg(tint->rgba());
 }
 
-QString Picture::Path() const { return QQmlFile::urlToLocalFileOrQrc(source->isEmpty() ? ArtUrl(art) : *source); }
+QString Picture::Path() const {
+  return QQmlFile::urlToLocalFileOrQrc(source->isEmpty() ? ArtUrl(art) : *source);
+}
 
 void Picture::CheckFile() const {
-  if (const QString path = Path(); !path.isEmpty() && !QFile::exists(path)) Errors::Report("no picture " + path);
+  if (const QString path = Path(); !path.isEmpty() && !QFile::exists(path))
+    Errors::Report("no picture " + path);
 }

@@ -20,8 +20,9 @@ void FillRounded(QPainter& painter, const QRectF& area, double radius, const QBr
 }  // namespace
 
 Plate::Plate(QQuickItem* parent) : Drawn(parent) {
-  for (const auto changed : {&Plate::colorChanged, &Plate::radiusChanged, &Plate::rimChanged, &Plate::rimColorChanged,
-                             &Plate::lipChanged, &Plate::shadowChanged, &Plate::glossChanged, &Plate::sunkenChanged}) {
+  for (const auto changed :
+       {&Plate::colorChanged, &Plate::radiusChanged, &Plate::rimChanged, &Plate::rimColorChanged,
+        &Plate::lipChanged, &Plate::shadowChanged, &Plate::glossChanged, &Plate::sunkenChanged}) {
     connect(this, changed, this, &Plate::Repaint);
   }
 }
@@ -51,21 +52,24 @@ void Plate::Paint(QPainter& painter) {
   const int depth = gloss ? 118 : 107;
   FillRounded(painter, face, radius - rim,
               sunken ? Vertical(face, {{0, color->darker(140)}, {edge, *color}, {1, color->lighter(106)}})
-                     : Vertical(face, {{0, color->lighter(depth + 18)}, {edge, color->lighter(depth - 4)},
+                     : Vertical(face, {{0, color->lighter(depth + 18)},
+                                       {edge, color->lighter(depth - 4)},
                                        {1, color->darker(depth)}}));
   if (!gloss) return;
   const double inset = std::min(10.0, face.height() / 8);
-  const QRectF shine(face.x() + inset, face.y() + inset * 0.7, face.width() - 2 * inset, face.height() * 0.45);
+  const QRectF shine(face.x() + inset, face.y() + inset * 0.7, face.width() - 2 * inset,
+                     face.height() * 0.45);
   painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
   FillRounded(painter, shine, radius - rim - inset,
               Vertical(shine, {{0, QColor(255, 255, 255, 95)}, {1, QColor(255, 255, 255, 12)}}));
 }
 
 QRectF Plate::PaintedRect() {
-  return size().isEmpty() ? QRectF() : Drawn::PaintedRect().marginsAdded({shadow, shadow, shadow, 2 * shadow});
+  return size().isEmpty() ? QRectF()
+                          : Drawn::PaintedRect().marginsAdded({shadow, shadow, shadow, 2 * shadow});
 }
 
 QString Plate::SharingKey() const {
-  return QString::asprintf("plate %x %x %g %g %g %g %g %d %d", color->rgba(), rimColor->rgba(), width(), *radius, *rim,
-                           *lip, *shadow, *gloss, *sunken);
+  return QString::asprintf("plate %x %x %g %g %g %g %g %d %d", color->rgba(), rimColor->rgba(), width(),
+                           *radius, *rim, *lip, *shadow, *gloss, *sunken);
 }

@@ -2,7 +2,9 @@
 
 double ScrollView::VerticalPosition() const { return Range().y() > 0 ? 1 - Offset().y() / Range().y() : 1; }
 
-void ScrollView::SetVerticalPosition(double position) { SetOffset({Offset().x(), (1 - position) * Range().y()}); }
+void ScrollView::SetVerticalPosition(double position) {
+  SetOffset({Offset().x(), (1 - position) * Range().y()});
+}
 
 double ScrollView::HorizontalPosition() const { return Range().x() > 0 ? Offset().x() / Range().x() : 0; }
 
