@@ -39,7 +39,7 @@ GridBoxItemLogic {
             visible: root.highlighted && !root.played
 
             Pulse on opacity  {
-                peak: 0.45
+                peak: 0.7
                 running: root.highlighted
             }
         }
