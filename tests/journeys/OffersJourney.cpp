@@ -1,5 +1,7 @@
 #include "ShopFixture.h"
+#include "shop/offers/OfferHandler.h"
 #include "standin/extensions/shop/OfferExtension.h"
+#include "standin/extensions/shop/ShopExtension.h"
 
 class OffersJourney : public ShopFixture {
  protected:
@@ -54,4 +56,31 @@ TEST_F(OffersJourney, AnOfferThatExpiresInTheStoreIsStillDelivered) {
   CollectRewards();
   ExpectGems(250);
   EXPECT_EQ(Verifications("Offer"), 1U);
+}
+
+TEST_F(OffersJourney, WhatCannotBeShownIsSkippedAndASecondReplyDoublesNothing) {
+  standIn.catalogue.EditRow("offer_groups", 1, SFSObject().PutUtfString("asset_id", "no_such_art"));
+  standIn.catalogue.EditRow("offer_items", 2, SFSObject().PutInt("shop_item_id", 999));
+  standIn.catalogue.EditRow("shop_item_array", 11, SFSObject().PutInt("discount", 100));
+  offers.Give(player, "offer_group_id", 1);
+  offers.Give(player, "offer_id", 2);
+  offers.Give(player, "offer_id", 1);
+  StartAtMenu();
+  Expect("OfferDialog/discount", "100");
+  EXPECT_FALSE(Shows("OfferDialog/oldPrice"));
+  Tap("OfferDialog/close");
+  Tap("shopTab");
+  Shared<OfferHandler>().GetUserOffers();
+  Run(1);
+  EXPECT_EQ(Screen::Active("offerBanner").size(), 1);
+}
+
+TEST_F(OffersJourney, ARefusedOfferSaysSo) {
+  standIn.Get<standin::ShopExtension>().refusesTokens = true;
+  offers.Give(player, "offer_id", 1);
+  StartAtMenu();
+  Tap("OfferDialog/buy");
+  Pay();
+  Expect("MessageDialog/message", "خرید شما نا معتبر است.");
+  ExpectGems(0);
 }

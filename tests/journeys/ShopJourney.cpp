@@ -64,5 +64,15 @@ TEST_P(ShopJourney, TheFreeGiftComesBackAfterItsInterval) {
   ExpectGems(30);
 }
 
+TEST_P(ShopJourney, AGiftReplyWithoutItsSettingShowsNoRewardAndFreesTheButton) {
+  standIn.server.Alter("Shop", "CollectFreeItem",
+                       [](SFSObject& reply) { reply.RemoveElement("freeItemSetting"); });
+  OpenShopPage();
+  Tap("freeGift/collect");
+  Run(1);
+  EXPECT_FALSE(Shows("RewardDialog"));
+  EXPECT_TRUE(Get<Button>("freeGift/collect")->interactable);
+}
+
 INSTANTIATE_TEST_SUITE_P(EachStore, ShopJourney, testing::Values(Stores::CafeBazaar, Stores::Myket),
                          [](const auto& row) { return NameOf(row.param).toStdString(); });
