@@ -35,6 +35,8 @@ function(dornel_module target uri)
 
   add_library(${target} STATIC)
   set_target_properties(${target} PROPERTIES AUTOMOC ON)
+  # Qt 6.4 turns some bindings into C++ that crashes.
+  set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
   qt_add_qml_module(${target}
     URI ${uri} VERSION 1.0 RESOURCE_PREFIX /qt/qml OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/${path}
     SOURCES ${sources} QML_FILES ${templates} NO_LINT ${cachegen})
