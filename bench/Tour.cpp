@@ -12,6 +12,7 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Templates.h"
+#include "progression/collections/CollectionPage.h"
 #include "standin/extensions/realtime/RealtimeGameExtension.h"
 
 namespace {
@@ -29,9 +30,11 @@ bool CanTap(const QString& name) {
 void Tour::StartAtMenu() {
   LocalData::Map().PutNull("agreement").PutNull(TutorialSwitch::KEY).PutNull(QuvestoTutorial::seenKey);
   LocalData::Map().PutInt("checkpoint_tutorial_show", 1).PutInt("multiplier_tutorial_show", 1);
+  LocalData::Map().PutNull(CollectionPage::tutorialKey);
   if (HasBackend()) {
     Backend().LocalPlayer().SetBalance("tutorialChest", 0);
     Backend().LocalPlayer().SetLevel(3);
+    for (const char* table : {"pending_gifts", "offer_campaigns"}) Backend().catalogue.SetRows(table, {});
     Backend().Get<standin::RealtimeGameExtension>().botWaitSeconds = 2;
   }
   Launch();
