@@ -136,7 +136,7 @@ TEST_F(DiceGridJourney, TheLadderBoardPricesItsUntumbiksAndLightsEveryBoxForALos
   standIn.catalogue.EditRow("tournament_array", ladderTournament,
                             SFSObject().PutLong("start_time", standin::Now() - 3'600'000));
   playing = ladderTournament;
-  table.Script({threeOnes, tumbik, threeOnes, tumbik, threeOnes});
+  table.Script({threeOnes, tumbik, threeOnes, threeOnes, tumbik, threeOnes});
   StartAtMenu();
   EnterTournament(*this, ladderTournament);
   WaitForScene(SceneName::DiceGrid);
@@ -153,6 +153,17 @@ TEST_F(DiceGridJourney, TheLadderBoardPricesItsUntumbiksAndLightsEveryBoxForALos
   EXPECT_EQ(player.Balance("untumbik"), untumbiks - 1);
   EXPECT_TRUE(Shows("box0/highlight")) << "an untumbik keeps the round's dice";
   BankInto(0);
+
+  // Four columns wide, the bomb in the bottom corner reaches boxes 4, 5 and 9, of which only 5 has a layer
+  // below.
+  RollAndKeep();
+  Choose(8);
+  Tap("bank");
+  Run(0.5);
+  Shot("grid-ladder-bomb");
+  ExpectServersBoard();
+  for (const int box : {5, 8}) EXPECT_EQ(Box(box).CurrentLayer(), 1) << box;
+  EXPECT_EQ(Box(2).CurrentLayer(), 0);
 
   table.Roll();
   Tap("giveUpRound");
