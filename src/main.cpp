@@ -38,6 +38,7 @@ void UseThisMachine() {
   Shared<AccountStore>().Use(Keychain::OfThisMachine("Dornel " + DataFolder::Path()));
   Audio::UseOutputDevice();
   Device::UseBrowser();
+  Device::UseScreen();
 }
 
 int Play(int argc, char** argv) {
