@@ -9,6 +9,7 @@
 #include "app/scenes/SceneLoader.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/device/Device.h"
+#include "platform/notifications/Notifications.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Stage.h"
@@ -39,6 +40,7 @@ void UseThisMachine() {
   Audio::UseOutputDevice();
   Device::UseBrowser();
   Device::UseScreen();
+  Notifications::UseDesktop();
 }
 
 int Play(int argc, char** argv) {
