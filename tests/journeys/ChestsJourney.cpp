@@ -79,6 +79,7 @@ TEST_F(ChestsJourney, TheMenuOpensAllThatWaitsInOrder) {
   player.SetBalance("gem", 0);
   player.SetBalance("extraDice", 0);
   AddGift(1, 2, R"({"title": "هدیه"})");
+  AddGift(2, 2, R"({"title": "هدیه دوم"})");
   ReachLevelUncollected(3);
   StartAtMenu();
 
@@ -93,8 +94,11 @@ TEST_F(ChestsJourney, TheMenuOpensAllThatWaitsInOrder) {
     Tap("ChestDialog/continue");
   }
   Tap("CardRewardDialog/continue");
-  Tap("PendingRewardsDialog/claim");
-  Tap("RewardDialog/collect");
+  // The queue waits while the list is under a claim's reward.
+  for (int row = 0; row < 2; ++row) {
+    Tap("PendingRewardsDialog/claim#0");
+    Tap("RewardDialog/collect");
+  }
   for (const QString level : {"2", "3"}) {
     Expect("LevelUpDialog/level", level);
     Run(2.2);
@@ -104,7 +108,7 @@ TEST_F(ChestsJourney, TheMenuOpensAllThatWaitsInOrder) {
 
   ExpectAQuietMenu();
   EXPECT_EQ(Shared<User>().Item(ResourceType::gem), 5 * 10 + 20);
-  EXPECT_EQ(Shared<User>().Item(ResourceType::extraDice), 1);
+  EXPECT_EQ(Shared<User>().Item(ResourceType::extraDice), 2);
   EXPECT_THAT(analytics.join('\n').toStdString(),
               testing::AllOf(HasSubstr("goldenChest"), HasSubstr("LevelUp:Level_3")));
   ReloadMenu();
