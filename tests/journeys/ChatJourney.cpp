@@ -52,6 +52,8 @@ TEST_F(ChatJourney, FromALeaderboardToAConversation) {
   Expect("ownBubble", "سلام! حالت چطور است؟");
   // The first answer comes to the open dialog, which has had no conversation until now.
   Expect("contactBubble", "سلام رفیق! یک دست بازی کنیم؟");
+  Run(0.5);
+  Shot("chat-first-answer");
   CloseDialog("RealtimeChatDialog");
   CloseDialog("ProfileDialogController");
   CloseDialog("LeaderboardDialog");
