@@ -15,16 +15,22 @@ struct EventBase::Subscriber {
 void EventBase::Unsubscribe(const Owner* owner) {
   List list = Living();
   std::erase_if(list, [&](const auto& subscriber) { return subscriber->owner == owner; });
-  subscribers = std::make_shared<List>(std::move(list));
+  Replace(std::move(list));
 }
 
 bool EventBase::HasSubscribers() const { return !Living().empty(); }
 
 void EventBase::Add(const Owner* owner, MethodKey method, bool once, Call call) {
+  auto subscriber =
+      std::make_shared<Subscriber>(Subscriber{owner, owner->GetLife(), method, once, std::move(call)});
+  // A shared event such as a frame's gathers thousands of subscribers, so one copy each would be quadratic.
+  if (subscribers && subscribers.use_count() == 1 && subscribers->size() < pruneAt) {
+    subscribers->push_back(std::move(subscriber));
+    return;
+  }
   List list = Living();
-  list.push_back(
-      std::make_shared<Subscriber>(Subscriber{owner, owner->GetLife(), method, once, std::move(call)}));
-  subscribers = std::make_shared<List>(std::move(list));
+  list.push_back(std::move(subscriber));
+  Replace(std::move(list));
 }
 
 void EventBase::RemoveLatest(const Owner* owner, MethodKey method) {
@@ -34,7 +40,7 @@ void EventBase::RemoveLatest(const Owner* owner, MethodKey method) {
   });
   if (latest == list.rend()) return;
   list.erase(std::next(latest).base());
-  subscribers = std::make_shared<List>(std::move(list));
+  Replace(std::move(list));
 }
 
 void EventBase::CallAll(const void* arguments, OnError onError) const {
@@ -56,4 +62,9 @@ EventBase::List EventBase::Living() const {
   List list = subscribers ? *subscribers : List();
   std::erase_if(list, [](const auto& subscriber) { return subscriber->life.expired(); });
   return list;
+}
+
+void EventBase::Replace(List list) {
+  pruneAt = std::max<size_t>(16, 2 * list.size());
+  subscribers = std::make_shared<List>(std::move(list));
 }

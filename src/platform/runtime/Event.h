@@ -44,9 +44,12 @@ class EventBase {
   using List = std::vector<std::shared_ptr<Subscriber>>;
 
   List Living() const;
+  void Replace(List list);
 
-  // Replaced, never changed, so that a raise keeps the list that it began with.
-  std::shared_ptr<const List> subscribers;
+  // Changed in place only while no raise holds it, so that a raise keeps the list that it began with.
+  std::shared_ptr<List> subscribers;
+  // Adding drops the ended subscriptions once the list reaches this size, which keeps it linear.
+  size_t pruneAt = 0;
 };
 
 // A multicast event. Handlers run synchronously in subscription order and end with their owner.

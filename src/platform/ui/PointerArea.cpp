@@ -18,7 +18,9 @@ void CollectHits(QQuickItem* item, QPointF place, QList<QQuickItem*>& hits) {
   if (!item->isVisible() || !item->isEnabled() || (item->clip() && !Covers(item, place))) return;
   if (item->acceptedMouseButtons().testFlag(Qt::LeftButton) && Covers(item, place)) hits.prepend(item);
   QList<QQuickItem*> children = item->childItems();
-  std::ranges::stable_sort(children, {}, &QQuickItem::z);
+  // Mostly in order already, and sorting would copy every list of the tree.
+  if (!std::ranges::is_sorted(children, {}, &QQuickItem::z))
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
   for (QQuickItem* child : children) CollectHits(child, place, hits);
 }
 

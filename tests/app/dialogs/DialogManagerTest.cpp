@@ -26,12 +26,14 @@ class Dialogs : public StageFixture {
   }
 };
 
-TEST_F(Dialogs, EachCloseRunsOneQueuedShowWhichReplacesTheTopDialog) {
+TEST_F(Dialogs, AQueuedShowWaitsForTheStackToEmpty) {
   EXPECT_TRUE(Message("A", Queue));
   EXPECT_FALSE(Message("B", Queue));
   Message("C", Queue);
   Message("D");
   EXPECT_EQ(Stack(), "AD");
+  Tap("green");
+  EXPECT_EQ(Stack(), "A");
   Tap("green");
   EXPECT_EQ(Stack(), "B");
   Back();
