@@ -18,6 +18,9 @@ TEST_F(PiggyJourney, IsBoughtAndBrokenAndANewOneBegins) {
   Run(1);
   Shot("piggy-home");
   Tap("piggy");
+  Wait("PiggyTutorial/close");
+  Run(1);
+  Shot("piggy-tutorial");
   Tap("PiggyTutorial/close");
   Expect("PiggyDialogController/amount", "200");
   Run(1);
