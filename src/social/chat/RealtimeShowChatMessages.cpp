@@ -68,6 +68,9 @@ void RealtimeChatDialogReceiveOpponentMessage::OnStarted() {
 
 void RealtimeChatDialogReceiveOpponentMessage::OnPrivateMessageReceived(const MessageSentDto& message) {
   const ConversationPtr conversation = Shared<ConversationWithProfileDtoVariable>().Value();
-  if (conversation && conversation->id == message.conversationId)
-    Shared<ConversationHandler>().GetConversationNewIncomeMessages(conversation->id);
+  // A first talk has no conversation to compare with until it is reopened, so the contact's answer is known
+  // by its sender.
+  const bool forThisDialog = conversation ? conversation->id == message.conversationId
+                                          : message.senderId == Shared<OpponentUserId>().Value();
+  if (forThisDialog) Shared<ConversationHandler>().GetConversationNewIncomeMessages(message.conversationId);
 }
