@@ -12,29 +12,38 @@ struct EventBase::Subscriber {
   Call call;
 };
 
+namespace {
+
+bool Dead(const auto& subscriber) { return subscriber->life.expired(); }
+
+}  // namespace
+
 void EventBase::Unsubscribe(const Owner* owner) {
-  List list = Living();
-  std::erase_if(list, [&](const auto& subscriber) { return subscriber->owner == owner; });
-  subscribers = std::make_shared<List>(std::move(list));
+  if (!subscribers) return;
+  std::erase_if(Editable(),
+                [&](const auto& subscriber) { return subscriber->owner == owner || Dead(subscriber); });
 }
 
-bool EventBase::HasSubscribers() const { return !Living().empty(); }
+bool EventBase::HasSubscribers() const {
+  return subscribers &&
+         !std::ranges::all_of(*subscribers, [](const auto& subscriber) { return Dead(subscriber); });
+}
 
 void EventBase::Add(const Owner* owner, MethodKey method, bool once, Call call) {
-  List list = Living();
+  List& list = Editable();
+  if (list.size() == list.capacity())
+    std::erase_if(list, [](const auto& subscriber) { return Dead(subscriber); });
   list.push_back(
       std::make_shared<Subscriber>(Subscriber{owner, owner->GetLife(), method, once, std::move(call)}));
-  subscribers = std::make_shared<List>(std::move(list));
 }
 
 void EventBase::RemoveLatest(const Owner* owner, MethodKey method) {
-  List list = Living();
+  if (!subscribers) return;
+  List& list = Editable();
   const auto latest = std::find_if(list.rbegin(), list.rend(), [&](const auto& subscriber) {
-    return subscriber->owner == owner && subscriber->method == method;
+    return subscriber->owner == owner && subscriber->method == method && !Dead(subscriber);
   });
-  if (latest == list.rend()) return;
-  list.erase(std::next(latest).base());
-  subscribers = std::make_shared<List>(std::move(list));
+  if (latest != list.rend()) list.erase(std::next(latest).base());
 }
 
 void EventBase::CallAll(const void* arguments, OnError onError) const {
@@ -42,7 +51,7 @@ void EventBase::CallAll(const void* arguments, OnError onError) const {
   const auto present = subscribers;
   if (!present) return;
   for (const auto& subscriber : *present) {
-    if (subscriber->life.expired()) continue;
+    if (Dead(subscriber)) continue;
     if (subscriber->once) subscriber->life.reset();
     if (onError == OnError::Throw) {
       subscriber->call(arguments);
@@ -52,8 +61,13 @@ void EventBase::CallAll(const void* arguments, OnError onError) const {
   }
 }
 
-EventBase::List EventBase::Living() const {
-  List list = subscribers ? *subscribers : List();
-  std::erase_if(list, [](const auto& subscriber) { return subscriber->life.expired(); });
-  return list;
+EventBase::List& EventBase::Editable() {
+  if (!subscribers) {
+    subscribers = std::make_shared<List>();
+  } else if (subscribers.use_count() > 1) {
+    List living = *subscribers;
+    std::erase_if(living, [](const auto& subscriber) { return Dead(subscriber); });
+    subscribers = std::make_shared<List>(std::move(living));
+  }
+  return *subscribers;
 }
