@@ -181,3 +181,39 @@ TEST_F(SettingsJourney, TheBackKeyClosesADialogFirstAndAsksBeforeLeaving) {
   Answer("بله");
   EXPECT_TRUE(quitRequested);
 }
+
+// Replies that arrive once the settings are open again: a refused deletion hands the number back, which is no
+// new registration; a new number is.
+TEST_F(SettingsJourney, OnlyANewNumberCountsAsARegistration) {
+  player.phone = number;
+  standIn.server.Alter("User", "DeletePhone", [](SFSObject& reply) {
+    reply = SFSObject().PutUtfString("Command", "DeletePhone").PutUtfString("error", "limit exceed");
+  });
+  standIn.server.Delay("User", "DeletePhone", 1);
+  standIn.server.Delay("User", "VerifyPhone", 1);
+  StartAtMenu();
+  Open("delete");
+  Answer("آره");
+  Gone("MessageDialog");
+  Run(0.3);
+  Back();
+  Gone("PhoneAccountDialog");
+  Tap("settings");
+  Run(2);
+  Shot("phone-deletion-refused");
+  Expect("SettingDialog/phone", "ثبت شده");
+  EXPECT_EQ(Shared<User>().phone, number);
+  EXPECT_TRUE(analytics.filter("Registerd").isEmpty());
+
+  Tap("SettingDialog/phone");
+  Tap("PhoneAccountDialog/change");
+  SubmitNumber("09127654321");
+  SubmitSentCode();
+  Back();
+  Gone("TypeVerificationCodeDialog");
+  Tap("settings");
+  Run(2);
+  Expect("SettingDialog/phone", "ثبت شده");
+  EXPECT_EQ(Shared<User>().phone, "09127654321");
+  EXPECT_EQ(analytics.filter("Setting:Registerd").size(), 1);
+}

@@ -64,9 +64,11 @@ void SettingDialog::ToggleHint(bool on) { Store(hintKey, on); }
 void SettingDialog::ShowAccount() { PhoneAccountDialog::Show(DialogShowOption::ReplaceCurrent); }
 
 void SettingDialog::PhoneVerified(const QString& phone) {
+  // A refused deletion hands back the number already held, which is no registration.
+  const bool registered = !phone.isEmpty() && phone != Shared<User>().phone;
   Shared<User>().SetPhone(phone);
   phoneToggle->SetIsOn(!phone.isEmpty());
-  if (!phone.isEmpty()) AnalyticManager::DesignEvent({"Setting", "Registerd"});
+  if (registered) AnalyticManager::DesignEvent({"Setting", "Registerd"});
 }
 
 void SettingDialog::TutorialClicked() { TutorialScript::LoadTutorial(); }
