@@ -262,8 +262,17 @@ TEST_F(ChestsJourney, ARefusalIsNoRewardAndNoTrap) {
   Tap("PendingRewardsDialog/close");
   Tap("LevelUpDialog/collect");
   Run(1);
+  Shot("level-up-refused");
+  EXPECT_TRUE(Get<Button>("LevelUpDialog/collect")->interactable);
   EXPECT_THAT(analytics.join('\n').toStdString(), testing::Not(HasSubstr("Level_2")));
-  Back();
+
+  // The stand-in answered after it had paid; a real refusal pays nothing.
+  ReachLevelUncollected(2);
+  standIn.server.ClearIntercepts();
+  Tap("LevelUpDialog/collect");
+  Gone("LevelUpDialog");
+  EXPECT_THAT(analytics.join('\n').toStdString(), HasSubstr("LevelUp:Level_2"));
+  EXPECT_EQ(player.Setting("Level", "collected"), 2);
   ExpectAQuietMenu();
 }
 

@@ -18,7 +18,7 @@ void UserHandler::Initialize() {
     AccessTokenReceive.Raise(response.GetUtfString("access_token"));
   });
   AddReader(Commands::CollectLevelReward, [this](const SFSObject& response) {
-    if (response.ContainsKey("error")) return;
+    if (response.ContainsKey("error")) return CollectLevelRewardRefused.Raise();
     // Stored here, since the dialog that asked may be gone by now.
     const Setting collected = Setting::New(response.GetSFSObject("collectedLevelReward"));
     Shared<User>().userSettings.Add(collected);

@@ -43,6 +43,8 @@ class UserHandler : public RequestHandler {
   Event<QString> PhoneVerificationFailed;
   Event<QString> AccessTokenReceive;
   Event<Setting> CollectLevelRewardReceive;
+  // The server turned the request away; the reward is still to be collected.
+  Event<> CollectLevelRewardRefused;
   // The channels joined; as they were when the server turned the request away.
   Event<Setting> SocialJoinReceive;
   // With the collection's id and the set's.

@@ -34,12 +34,18 @@ void LevelUpDialog::OnClose() {
 
 void LevelUpDialog::CollectClicked() {
   collectButton->interactable = false;
-  Shared<UserHandler>().CollectLevelRewardReceive.SubscribeOnce(this,
-                                                                &LevelUpDialog::CollectLevelRewardReceive);
-  Shared<UserHandler>().CollectedLevelReward();
+  UserHandler& handler = Shared<UserHandler>();
+  handler.CollectLevelRewardReceive.SubscribeOnce(&awaitingReply, [this] { CollectLevelRewardReceive(); });
+  // A refusal must not leave the button off for good: the player may try again.
+  handler.CollectLevelRewardRefused.SubscribeOnce(&awaitingReply, [this] {
+    awaitingReply.DropAll();
+    collectButton->interactable = true;
+  });
+  handler.CollectedLevelReward();
 }
 
 void LevelUpDialog::CollectLevelRewardReceive() {
+  awaitingReply.DropAll();
   resourceItem->setVisible(false);
   const QString name = QString("Level_%1").arg(level->id);
   AnalyticManager::DesignEvent({"LevelUp", name});

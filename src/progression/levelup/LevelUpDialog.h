@@ -31,4 +31,5 @@ class LevelUpDialog : public Dialog {
   void CollectLevelRewardReceive();
 
   LevelPtr level;
+  Owner awaitingReply;
 };
