@@ -1,5 +1,6 @@
 #include "SocialFixture.h"
 #include "app/content/LiveopsAssetManager.h"
+#include "app/player/User.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/TextField.h"
@@ -145,3 +146,44 @@ TEST_F(ProfileJourney, ARefusedJoinOrProfileIsTriedAgainWithoutAReload) {
 }
 
 }  // namespace
+
+// The editor closes before the server answers; a refusal must not leave a name that was never saved.
+TEST_F(ProfileJourney, ARefusedRenameTakesBackTheNameAndAvatar) {
+  const QString name = player.name;
+  const int avatar = player.avatar;
+  AnswerWithTheLimit("Profile", "UpdateProfile");
+  standIn.server.Delay("Profile", "UpdateProfile", 1);
+  StartAtMenu();
+  Tap("ownProfile");
+  Expect("ProfileDialogController/name", name);
+  Tap("ProfileDialogController/editProfile");
+  TypeName("سارا");
+  Tap("avatarChoice#6");
+  Tap("save");
+  Gone("ChangeProfileDialog");
+  EXPECT_EQ(Text("ProfileDialogController/name"), "سارا");
+
+  Wait("MessageDialog");
+  Run(0.5);
+  Shot("profile-rename-refused");
+  Answer("باشه");
+  EXPECT_EQ(Text("ProfileDialogController/name"), name);
+  EXPECT_TRUE(ShowsAvatar("ProfileDialogController/portrait", avatar));
+  CloseDialog("ProfileDialogController");
+  EXPECT_EQ(Text("ownName"), name);
+  EXPECT_TRUE(ShowsAvatar("ownAvatar", avatar));
+  EXPECT_EQ(Shared<User>().profile->name, name);
+
+  // Tried again once the server takes it. The stand-in answered after it had renamed; a real refusal did not.
+  player.name = name;
+  player.avatar = avatar;
+  standIn.server.ClearIntercepts();
+  Tap("editProfile");
+  Expect("nameInput", name);
+  TypeName("سارا");
+  Tap("save");
+  WaitUntil("the name is saved", [&] { return player.name == "سارا"; });
+  Run(1);
+  EXPECT_FALSE(Shows("MessageDialog"));
+  EXPECT_EQ(Text("ownName"), "سارا");
+}

@@ -1,10 +1,22 @@
 #include "app/player/ProfileHandler.h"
 
+#include "app/player/User.h"
+
 void ProfileHandler::Initialize() {
   RequestHandler::Initialize();
-  // A "limit exceed" error reaches the readers too, and is no success.
+  unanswered.clear();
+  // A "limit exceed" error reaches the readers too, and is no success. Replies come in the order asked.
   AddReader(Commands::UpdateProfile, [this](const SFSObject& response) {
-    if (!response.ContainsKey("error")) ProfileUpdated.Raise();
+    std::optional<Kept> before;
+    if (!unanswered.empty()) {
+      before = unanswered.front();
+      unanswered.pop_front();
+    }
+    if (!response.ContainsKey("error")) return ProfileUpdated.Raise();
+    if (!before) return;
+    // The next change started from values that the server never took.
+    if (!unanswered.empty()) return void(unanswered.front() = *before);
+    ProfileUpdateRefused.Raise(before->avatar, before->name);
   });
   // A refused fetch hands on no profile, so the card that waits stops waiting.
   AddReader(Commands::GetProfile, [this](const SFSObject& response) {
@@ -14,6 +26,8 @@ void ProfileHandler::Initialize() {
 }
 
 void ProfileHandler::UpdateProfile(int avatarId, const QString& name) {
+  const Profile& own = Require(Shared<User>().profile, "the player's profile");
+  unanswered.push_back({own.avatar, own.name});
   CreateCommand(Commands::UpdateProfile);
   sFSObject.PutInt("avatar_id", avatarId).PutUtfString("name", name);
   Send();

@@ -13,6 +13,21 @@ constexpr int longestName = 20;
 
 Profile& OwnProfile() { return Require(Shared<User>().profile, "the player's profile"); }
 
+// The editor has closed by the time the server answers.
+void TakeBack(int avatar, const QString& name) {
+  Profile& profile = OwnProfile();
+  if (avatar != profile.avatar) profile.SetAvatar(avatar);
+  if (name != profile.name) profile.SetName(name);
+  Shared<ChangeProfileEventHandler>().RaiseChangeProfileEvent(AvatarPicture(avatar), name);
+  MessageDialog::Show("تغییرات پروفایل ذخیره نشد. لطفا کمی بعد دوباره تلاش کنید.", "خطا",
+                      {{"باشه", CLR::Green, {}}});
+}
+
+Owner& Refusals() {
+  static Owner owner;
+  return owner;
+}
+
 }  // namespace
 
 void ChangeProfileDialog::Show() {
@@ -64,7 +79,10 @@ void ChangeProfileDialog::SaveClicked() {
   Profile& profile = OwnProfile();
   const bool avatarChanged = selectedAvatar != profile.avatar;
   if (avatarChanged) AnalyticManager::DesignEvent({"Profile", QString("Avatar%1").arg(selectedAvatar)});
-  Shared<ProfileHandler>().UpdateProfile(selectedAvatar, selectedName);
+  auto& handler = Shared<ProfileHandler>();
+  handler.ProfileUpdateRefused.Unsubscribe(&Refusals());
+  handler.ProfileUpdateRefused.Subscribe(&Refusals(), &TakeBack);
+  handler.UpdateProfile(selectedAvatar, selectedName);
   if (avatarChanged) profile.SetAvatar(selectedAvatar);
   if (selectedName != profile.name) profile.SetName(selectedName);
   Shared<ChangeProfileEventHandler>().RaiseChangeProfileEvent(avatarImage->source, selectedName);

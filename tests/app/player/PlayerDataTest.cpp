@@ -211,3 +211,47 @@ TEST_F(PlayerDataTest, RefusedAccountRequestsRaiseNoSuccess) {
     EXPECT_EQ(heard, expected) << reply.toStdString();
   }
 }
+
+// Two changes await their answers, which come in the order asked; a refusal hands back what the server still
+// has.
+TEST_F(PlayerDataTest, ARefusedRenameHandsBackWhatTheServerStillHas) {
+  auto& profiles = Shared<ProfileHandler>();
+  Profile& own = *user.profile;
+  QString heard;
+  profiles.ProfileUpdated.Subscribe(this, [&] { heard += "saved;"; });
+  profiles.ProfileUpdateRefused.Subscribe(this, [&](int avatar, const QString& name) {
+    heard += QString("back to %1 %2;").arg(avatar).arg(name);
+  });
+  const auto rename = [&](int avatar, const QString& name) {
+    profiles.UpdateProfile(avatar, name);
+    own.SetAvatar(avatar);
+    own.SetName(name);
+  };
+  const QString saved = R"({"Command": "UpdateProfile"})";
+  const QString refused = R"({"Command": "UpdateProfile", "error": "limit exceed"})";
+
+  const std::tuple<QString, QString, QString> cases[] = {
+      {saved, saved, "saved;saved;"},
+      {saved, refused, "saved;back to 2 b;"},
+      {refused, saved, "saved;"},
+      {refused, refused, "back to 1 a;"},
+  };
+  for (const auto& [first, second, expected] : cases) {
+    profiles.Initialize();
+    own.SetAvatar(1);
+    own.SetName("a");
+    rename(2, "b");
+    rename(3, "c");
+    heard.clear();
+    profiles.GetRespond(Sfs(first));
+    profiles.GetRespond(Sfs(second));
+    EXPECT_EQ(heard, expected) << first.toStdString() << " then " << second.toStdString();
+  }
+
+  // A reload forgets the changes that were never answered.
+  rename(4, "d");
+  profiles.Initialize();
+  heard.clear();
+  profiles.GetRespond(Sfs(refused));
+  EXPECT_EQ(heard, "");
+}
