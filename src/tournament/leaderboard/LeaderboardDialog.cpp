@@ -104,8 +104,7 @@ void LeaderboardDialog::SetupFreeEntranceTimer() {
   timeToFreeHolder->setVisible(nextFreePlay.has_value());
   if (!nextFreePlay) return;
   price->ShowResourceItem(tournament->PlayCost());
-  timeToFreeText->text =
-      Statics::SecToStringWithDetail(static_cast<int>(ToSeconds(*nextFreePlay - NetworkTime::Now())));
+  timeToFreeText->text = Statics::SecToStringWithDetail(WholeSeconds(*nextFreePlay - NetworkTime::Now()));
 }
 
 void LeaderboardDialog::PlayClicked() {
