@@ -9,6 +9,7 @@
 #include "app/scenes/SceneLoader.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/device/Device.h"
+#include "platform/notifications/Notifications.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Stage.h"
@@ -38,6 +39,8 @@ void UseThisMachine() {
   Shared<AccountStore>().Use(Keychain::OfThisMachine("Dornel " + DataFolder::Path()));
   Audio::UseOutputDevice();
   Device::UseBrowser();
+  Device::UseScreen();
+  Notifications::UseDesktop();
 }
 
 int Play(int argc, char** argv) {

@@ -78,6 +78,8 @@ Scene {
     }
     GameEventEffectManager {
         id: effects
+        // The turn's time runs on while the player decides what to do with a scoreless roll.
+        tumbikTopInset: playerPanel.y + playerPanel.timerBottom
     }
     RealtimeTurnIndicator {
         id: turn

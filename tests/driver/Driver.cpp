@@ -129,7 +129,10 @@ void Driver::Key(Qt::Key key) {
   Step();
 }
 
-void Driver::Shot(const QString& name) { SaveShot(DORNEL_SHOTS_DIR "/" + name + ".png"); }
+void Driver::Shot(const QString& name) {
+  static const QString folder = qEnvironmentVariable("DORNEL_SHOTS_DIR", DORNEL_SHOTS_DIR);
+  SaveShot(folder + "/" + name + ".png");
+}
 
 void Driver::SaveShot(const QString& path) {
   QDir().mkpath(QFileInfo(path).path());

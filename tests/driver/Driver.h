@@ -42,7 +42,7 @@ class Driver {
   void Key(Qt::Key key);
   void Back() { Key(Qt::Key_Escape); }
 
-  // Saves build/shots/<name>.png.
+  // Saves <name>.png in build/shots/, or in the folder that DORNEL_SHOTS_DIR names.
   void Shot(const QString& name);
   void SaveShot(const QString& path);
 

@@ -1,5 +1,7 @@
 #include "GameSession.h"
 
+#include <QRegularExpression>
+
 #include "app/config/BuildSetting.h"
 #include "app/localdata/LocalData.h"
 #include "app/scenes/SceneLoader.h"
@@ -10,7 +12,8 @@
 
 GameSession::GameSession(const Options& options)
     : dataDir(options.dataDir.isEmpty() ? temporaryDir.emplace().path() : options.dataDir),
-      settingsFile(options.settingsFile) {
+      settingsFile(options.settingsFile),
+      windowSize(options.windowSize) {
   Random::Seed(options.seed);
   if (settingsFile.isEmpty()) {
     // A data folder that is kept holds an account, which the next run's stand-in must know.
@@ -21,6 +24,13 @@ GameSession::GameSession(const Options& options)
   needsRealTime = [this] { return !standIn || Http::RequestsInFlight() > 0; };
   Application::QuitRequested.Subscribe(this, [this] { quitRequested = true; });
   PowerOn();
+}
+
+QSize GameSession::ReadWindowSize(const QString& text) {
+  static const QRegularExpression form(R"(^(\d{2,5})x(\d{2,5})$)");
+  const QRegularExpressionMatch match = form.match(text.trimmed());
+  if (!match.hasMatch()) throw Failure("a window size is WIDTHxHEIGHT, as in 540x1200, not " + text);
+  return {match.captured(1).toInt(), match.captured(2).toInt()};
 }
 
 void GameSession::Launch() {
@@ -61,5 +71,5 @@ void GameSession::PowerOn() {
   DataFolder::Set(dataDir);
   LocalData::Load();
   Application::SetPaused(false);
-  stage.emplace();
+  stage.emplace(windowSize);
 }

@@ -16,7 +16,12 @@ class GameSession : public Driver, public Owner {
     // Without one, a temporary folder.
     QString dataDir = {};
     quint32 seed = 1;
+    QSize windowSize = defaultWindowSize;
   };
+
+  static constexpr QSize defaultWindowSize{540, 960};
+  // Reads "WIDTHxHEIGHT", as in 540x1200; throws a Failure for anything else.
+  static QSize ReadWindowSize(const QString& text);
 
   // The app is not launched yet, but its local data, preferences and BuildSetting can be prepared.
   explicit GameSession(const Options& options);
@@ -40,6 +45,7 @@ class GameSession : public Driver, public Owner {
   std::optional<QTemporaryDir> temporaryDir;
   QString dataDir;
   QString settingsFile;
+  QSize windowSize;
   std::optional<standin::StandIn> standIn;
   std::optional<Stage> stage;
 };

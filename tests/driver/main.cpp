@@ -10,7 +10,8 @@ GameSession::Options ReadOptions(const QCommandLineParser& parser) {
   bool isNumber = false;
   const quint32 seed = parser.value("seed").toUInt(&isNumber);
   if (!isNumber) throw Failure("--seed needs a whole number");
-  return {parser.value("settings"), parser.value("data-dir"), seed};
+  return {parser.value("settings"), parser.value("data-dir"), seed,
+          GameSession::ReadWindowSize(parser.value("size"))};
 }
 
 // Gives what went wrong without stopping the script: the app's caught errors and the stand-in's complaints.
@@ -42,7 +43,8 @@ int main(int argc, char** argv) {
   parser.addOptions(
       {{"settings", "Play against the backend that <file> names, not a stand-in of its own.", "file"},
        {"data-dir", "Keep the player in <dir> for the next run.", "dir"},
-       {"seed", "Roll the dice from <n>.", "n", "1"}});
+       {"seed", "Roll the dice from <n>.", "n", "1"},
+       {"size", "Play in a window of <width>x<height> pixels.", "size", "540x960"}});
   parser.addPositionalArgument("script", "A file of one step a line, or - for standard input.");
   parser.process(application);
 

@@ -50,12 +50,17 @@ TEST_F(ChatJourney, FromALeaderboardToAConversation) {
   Shot("chat-first-visit");
   Send("سلام! حالت چطور است؟");
   Expect("ownBubble", "سلام! حالت چطور است؟");
+  // The first answer comes to the open dialog, which has had no conversation until now.
+  Expect("contactBubble", "سلام رفیق! یک دست بازی کنیم؟");
+  Run(0.5);
+  Shot("chat-first-answer");
   CloseDialog("RealtimeChatDialog");
   CloseDialog("ProfileDialogController");
   CloseDialog("LeaderboardDialog");
 
   OpenSocialPage();
-  Expect("conversation/unread", "1");
+  Wait("conversation");
+  EXPECT_FALSE(Shows("conversation/unread"));
   Tap("conversation");
   Expect("contactBubble", "سلام رفیق! یک دست بازی کنیم؟");
   Send("Good luck, friend!");

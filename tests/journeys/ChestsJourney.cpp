@@ -1,7 +1,9 @@
 #include "Journey.h"
 #include "RewardSteps.h"
 #include "app/player/User.h"
+#include "platform/billing/TestStore.h"
 #include "progression/collections/PendingCardProgress.h"
+#include "tournament/model/TournamentManager.h"
 
 using testing::Contains;
 using testing::HasSubstr;
@@ -79,6 +81,7 @@ TEST_F(ChestsJourney, TheMenuOpensAllThatWaitsInOrder) {
   player.SetBalance("gem", 0);
   player.SetBalance("extraDice", 0);
   AddGift(1, 2, R"({"title": "هدیه"})");
+  AddGift(2, 2, R"({"title": "هدیه دوم"})");
   ReachLevelUncollected(3);
   StartAtMenu();
 
@@ -93,8 +96,11 @@ TEST_F(ChestsJourney, TheMenuOpensAllThatWaitsInOrder) {
     Tap("ChestDialog/continue");
   }
   Tap("CardRewardDialog/continue");
-  Tap("PendingRewardsDialog/claim");
-  Tap("RewardDialog/collect");
+  // The queue waits while the list is under a claim's reward.
+  for (int row = 0; row < 2; ++row) {
+    Tap("PendingRewardsDialog/claim#0");
+    Tap("RewardDialog/collect");
+  }
   for (const QString level : {"2", "3"}) {
     Expect("LevelUpDialog/level", level);
     Run(2.2);
@@ -104,10 +110,48 @@ TEST_F(ChestsJourney, TheMenuOpensAllThatWaitsInOrder) {
 
   ExpectAQuietMenu();
   EXPECT_EQ(Shared<User>().Item(ResourceType::gem), 5 * 10 + 20);
-  EXPECT_EQ(Shared<User>().Item(ResourceType::extraDice), 1);
+  EXPECT_EQ(Shared<User>().Item(ResourceType::extraDice), 2);
   EXPECT_THAT(analytics.join('\n').toStdString(),
               testing::AllOf(HasSubstr("goldenChest"), HasSubstr("LevelUp:Level_3")));
   ReloadMenu();
+  ExpectAQuietMenu();
+}
+
+TEST_F(ChestsJourney, EveryKindOfWaitingDialogTakesItsTurn) {
+  FillChest(bronzeChest, {Goods("gem", 10)});
+  StartAtMenu();
+  // A purchase that the store took and the server never heard of.
+  DialogManager::Instance().ShowDialog("ShopDialog", DialogShowOption::OnTop);
+  Tap("ShopDialog/gem_pack_1/buy");
+  Wait("testStore");
+  standIn.server.CutLink();
+  Shared<TestStore>().Answer(true);
+  Kill();
+  player.SetBalance("bronzeChest", 1);
+  player.SetBalance("unknownCupCard", 1);
+  AddGift(1, 2, R"({"title": "هدیه"})");
+  player.SetLevel(5);
+  player.SetSetting("Level", "collected", 4);
+  Launch();
+  WaitForScene(SceneName::Menu);
+  // As a game's end page comes back to its tournament, after a first menu that only asked.
+  LocalData::Map().RemoveElement("rateLastLevel");
+  Shared<SceneLoader>().LoadMenuScene(TournamentManager::GetTournament(1), true);
+  Run(0.1);
+  WaitForScene(SceneName::Menu);
+
+  OpenChest(*this);
+  Tap("ChestDialog/continue");
+  Tap("CardRewardDialog/continue");
+  Tap("PendingRewardsDialog/claim");
+  Tap("RewardDialog/collect");
+  Expect("MessageDialog/title", "خرید ناتمام");
+  Answer("خیر");
+  Wait("LeaderboardDialog");
+  Tap("LeaderboardDialog/close");
+  Expect("LevelUpDialog/level", "5");
+  Tap("LevelUpDialog/collect");
+  Tap("RateDialog/submit");
   ExpectAQuietMenu();
 }
 
@@ -176,6 +220,7 @@ TEST_F(ChestsJourney, RewardsAreClaimedOneAtATimeAndOnlyOnceAlsoWhenTheDialogGoe
   StartAtMenu();
   Expect("rewardTitle#0", "نفر دوم جام بازار");
   Expect("rewardTitle#1", "نفر 12 جام شب");
+  Expect("rewardTitle#2", "یک هدیه برای تو");
   Shot("pending-rewards");
   Tap("claim#2");
   TapOver("claim#0");

@@ -139,6 +139,19 @@ TEST_F(CollectionsJourney, OnceEverySetIsCompleteABarPaysTheRewardThatItsOwnRepl
   Run(1);
   EXPECT_FALSE(Shows("RewardDialog"));
   EXPECT_EQ(Text("currency"), "50/5");
+
+  // A reply that is long in coming holds the page only for a while; the record stays until it comes.
+  Tap("homeTab");
+  standIn.server.ClearIntercepts();
+  standIn.server.Delay("Collection", "ConsumeCurrency", 14);
+  ReceiveDuplicates(cup, 60);
+  Tap("collectionsTab");
+  Wait("collectionBlock");
+  Gone("collectionBlock");
+  EXPECT_TRUE(PendingCardProgress::Find(cup));
+  EXPECT_FALSE(Shows("RewardDialog"));
+  Expect("RewardDialog/amount", "40");
+  EXPECT_FALSE(PendingCardProgress::Find(cup));
 }
 
 TEST_F(CollectionsJourney, AProfileCardOpensItsTabAndEachRecordPlaysOnce) {

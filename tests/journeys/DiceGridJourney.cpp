@@ -1,5 +1,6 @@
 #include "DiceGridFixture.h"
 #include "TournamentSteps.h"
+#include "standin/core/Time.h"
 
 class DiceGridJourney : public DiceGridFixture {};
 
@@ -127,4 +128,56 @@ TEST_F(DiceGridJourney, TheControlsStayHonest) {
   Wait("TournamentStartPage");
   Gone("TournamentStartPage");
   EXPECT_NE(ServerRun().id, first);
+}
+
+TEST_F(DiceGridJourney, TheLadderBoardPricesItsUntumbiksAndLightsEveryBoxForALostRound) {
+  SkipTutorials();
+  // Its tournament has yet to begin in the catalogue.
+  standIn.catalogue.EditRow("tournament_array", ladderTournament,
+                            SFSObject().PutLong("start_time", standin::Now() - 3'600'000));
+  playing = ladderTournament;
+  table.Script({threeOnes, tumbik, threeOnes, threeOnes, tumbik, threeOnes});
+  StartAtMenu();
+  EnterTournament(*this, ladderTournament);
+  WaitForScene(SceneName::DiceGrid);
+  Gone("TournamentStartPage");
+  EXPECT_TRUE(Shows("box11") && !Shows("box12"));
+  ExpectServersBoard();
+  const int untumbiks = player.Balance("untumbik");
+
+  RollAndKeep();
+  table.Roll();
+  Expect("usesLeft", "3");
+  Tap("keep");
+  ExpectServersBoard();
+  EXPECT_EQ(player.Balance("untumbik"), untumbiks - 1);
+  EXPECT_TRUE(Shows("box0/highlight")) << "an untumbik keeps the round's dice";
+  BankInto(0);
+
+  // Four columns wide, the bomb in the bottom corner reaches boxes 4, 5 and 9, of which only 5 has a layer
+  // below.
+  RollAndKeep();
+  Choose(8);
+  Tap("bank");
+  Run(0.5);
+  Shot("grid-ladder-bomb");
+  ExpectServersBoard();
+  for (const int box : {5, 8}) EXPECT_EQ(Box(box).CurrentLayer(), 1) << box;
+  EXPECT_EQ(Box(2).CurrentLayer(), 0);
+
+  table.Roll();
+  Tap("giveUpRound");
+  Gone("giveUpRound");
+  Run(0.5);
+  Shot("grid-ladder-lost-round");
+  for (int box = 1; box < 12; ++box)
+    EXPECT_TRUE(Shows(QString("box%1/highlight").arg(box)) || Box(box).HasActiveBomb()) << box;
+  TapOver("bank");
+  Expect("toast", "یک خانه را انتخاب کن!");
+  Choose(5);
+  Tap("bank");
+  Wait("DiceGridReviveDialog");
+  const SFSObject bank = standIn.server.Received("DiceGridGame", "Bank").back();
+  EXPECT_EQ(bank.GetInt("grid_index"), 5);
+  EXPECT_EQ(bank.GetInt("score"), 0);
 }

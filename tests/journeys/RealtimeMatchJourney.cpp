@@ -77,9 +77,12 @@ TEST_F(RealtimeMatchJourney, WinsTheMatchThatCompletesAStreak) {
   EXPECT_EQ(Text("playerTurn/turnText"), "نوبت شما");
   ExpectPanelsToAgreeWithServer();
   table.Roll();
-  Wait("tumbikEffect");
+  const QQuickItem* lament = Wait("tumbikEffect");
   Run(1);
   Shot("realtime-tumbik");
+  const QQuickItem* clock = Wait("scorePanel/turnTimer");
+  EXPECT_GE(lament->mapToScene({0, 0}).y(), clock->mapToScene({0, clock->height()}).y())
+      << "the lament hides the turn's time";
   Tap("untumbik");
   PlayTurn();
   Expect("rivalTurn/turnText", "حریف از 'شروع دوباره' استفاده کرد.");
@@ -163,6 +166,8 @@ TEST_F(RealtimeMatchJourney, ALossEndsTheStreakQuietlyAndADrawHasNoWinner) {
   ExpectResult("مساوی");
   Expect("rewards/reward", "25");
   EXPECT_FALSE(Shows("winner"));
+  Run(3);
+  Shot("realtime-draw");
 }
 
 TEST_F(RealtimeMatchJourney, ATournamentMatchLeadsFromTheLeaderboardAndBack) {

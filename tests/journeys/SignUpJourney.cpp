@@ -8,6 +8,7 @@
 #include "app/localdata/TutorialSwitch.h"
 #include "app/player/User.h"
 #include "app/player/UserHandler.h"
+#include "platform/device/Device.h"
 #include "platform/runtime/Application.h"
 
 using testing::ElementsAre;
@@ -39,6 +40,7 @@ TEST_F(SignUpJourney, ANewPlayerReachesTheMenuAndComesBackToTheSameAccount) {
   EXPECT_THAT(openedUrls, ElementsAre(BuildSetting::Instance().termsUrl));
   EXPECT_TRUE(quitRequested);
   EXPECT_TRUE(standIn.web.Received("/route/").empty());
+  EXPECT_TRUE(Device::KeepsScreenOn());
 
   QStringList downloads;
   RemoteAssetManager::Progress.Subscribe(

@@ -52,4 +52,7 @@ TEST_F(UnfinishedPurchaseJourney, TheSellingDialogHasClosed) {
   CollectRewards();
   Shared<SceneLoader>().LoadMenuScene(nullptr, true);
   CompleteAtTheMenu();
+  // The player saw the reward when the store took the money.
+  EXPECT_FALSE(Shows("RewardDialog"));
+  EXPECT_EQ(analytics.filter("revenue").size(), 1);
 }

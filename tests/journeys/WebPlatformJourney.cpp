@@ -87,8 +87,11 @@ TEST_F(WebPlatformJourney, TheProfilePageLinksTheAccount) {
   ShotOfPage("web-profile-page");
   TapOnPage("terms");
   WaitUntil("the browser opens", [&] { return openedUrls.contains(standIn.web.Url("/pages/terms.html")); });
-  TapOnPage("close");
+  // The back key leaves the page, and only the page.
+  Back();
   Gone("webViewPanel");
+  Run(1);
+  EXPECT_TRUE(Shows("SettingDialog"));
   EXPECT_TRUE(WasLogged("Call from WebView: ua=Mozilla"));
   EXPECT_FALSE(WasLogged(platform.AccessToken(player).left(32)));
 }

@@ -47,5 +47,5 @@ void DiceGridFixture::ExpectServersBoard() {
 }
 
 standin::DiceGridGameExtension::Run DiceGridFixture::ServerRun() {
-  return standIn.Get<standin::DiceGridGameExtension>().Load(player, tournament);
+  return standIn.Get<standin::DiceGridGameExtension>().Load(player, playing);
 }

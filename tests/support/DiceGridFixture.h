@@ -12,6 +12,8 @@
 class DiceGridFixture : public Journey {
  protected:
   static constexpr int tournament = 5;
+  // The ladder's board, four boxes wide, which pays for each untumbik of a round more than for the last.
+  static constexpr int ladderTournament = 8;
 
   static inline const standin::Faces threeOnes{1, 1, 1, 2, 3, 4};
   static inline const standin::Faces straight{1, 2, 3, 4, 5, 6};
@@ -31,6 +33,8 @@ class DiceGridFixture : public Journey {
 
   GridBoxItem& Box(int index) { return *Get<GridBoxItem>(QString("box%1").arg(index)); }
   standin::DiceGridGameExtension::Run ServerRun();
+  // The run's tournament, for ServerRun.
+  int playing = tournament;
   size_t Sent(const QString& command) const {
     return standIn.server.Received("DiceGridGame", command).size();
   }

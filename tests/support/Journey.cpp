@@ -8,7 +8,17 @@
 #include "platform/ui/Button.h"
 #include "progression/collections/CollectionPage.h"
 
-Journey::Journey() : GameSession({}) {
+namespace {
+
+// Journeys play at the phone's size unless DORNEL_WINDOW names another, as in 540x1200.
+GameSession::Options JourneyOptions() {
+  const QString size = qEnvironmentVariable("DORNEL_WINDOW");
+  return {.windowSize = size.isEmpty() ? GameSession::defaultWindowSize : GameSession::ReadWindowSize(size)};
+}
+
+}  // namespace
+
+Journey::Journey() : GameSession(JourneyOptions()) {
   // The tutorial's prize and the gifts would open over every first menu.
   player.SetBalance("tutorialChest", 0);
   standIn.catalogue.SetRows("pending_gifts", {});

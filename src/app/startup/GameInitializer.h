@@ -2,7 +2,8 @@
 
 #include "platform/runtime/Component.h"
 
-// Hands the build's keys and addresses to the services that need them, before anything starts.
+// Keeps the screen on and hands the build's keys and addresses to the services that need them, before
+// anything starts.
 class GameInitializer : public Component {
   Q_OBJECT
   QML_ELEMENT

@@ -241,6 +241,8 @@ void DiceBoardController::DisabledCupClicked() {
 }
 
 void DiceBoardController::DisabledBankClicked() {
+  // A lost round has no die worth keeping; a mode that still holds its bank back says why.
+  if (IsTumbik()) return;
   if (cup->Dices().empty() && CurrentRoll().Score() == 0) {
     ToastMessageManager::Show("تاس یا ترکیب تاسی امتیاز دار انتخاب کن! ");
   }

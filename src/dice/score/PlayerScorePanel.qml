@@ -8,6 +8,7 @@ PlayerScorePanelLogic {
 
     // Only a timed match shows hearts, and it has no multipliers.
     readonly property bool timed: heart1.visible
+    readonly property real timerBottom: timer.y + timer.height
 
     claimHotDiceAnimator: claim
     hotDiceBonusClaimParticle: bonusSparks

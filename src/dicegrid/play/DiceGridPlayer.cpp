@@ -1,5 +1,7 @@
 #include "dicegrid/play/DiceGridPlayer.h"
 
+#include <limits>
+
 #include "app/analytics/AnalyticManager.h"
 #include "app/dialogs/ToastMessageManager.h"
 #include "app/sound/SoundManager.h"
@@ -62,7 +64,12 @@ void DiceGridPlayer::CheckButtons() {
   if (!requestAnswered) return;
   const bool choosing = !diceBoardController->IsInSelectExtraDiceMode() && (!firstRoll || unTumbikedNow);
   boardManager->Block(!choosing);
-  if (choosing && HasPointsToBank()) boardManager->HighlightBoxes(Currentdices());
+  if (choosing && HasPointsToBank()) {
+    boardManager->HighlightBoxes(Currentdices());
+  } else if (choosing && IsInTumbikState()) {
+    // A lost round goes into any open box, so they all light up: otherwise nothing says what comes next.
+    boardManager->HighlightBoxes(std::numeric_limits<int>::max());
+  }
 }
 
 void DiceGridPlayer::DisableButtons() {
@@ -154,7 +161,8 @@ void DiceGridPlayer::OnBoxSelected(GridBoxItem* box, int hotDiceBonus) {
 }
 
 void DiceGridPlayer::OnDisableClicked() {
-  if (!boardManager->SelectedBox() && HasPointsToBank()) ToastMessageManager::Show("یک خانه را انتخاب کن!");
+  if (!boardManager->SelectedBox() && (HasPointsToBank() || IsInTumbikState()))
+    ToastMessageManager::Show("یک خانه را انتخاب کن!");
 }
 
 Task DiceGridPlayer::Bank() {

@@ -1,5 +1,8 @@
 #include "platform/device/Device.h"
 
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QTimeZone>
@@ -16,6 +19,21 @@ namespace {
 struct Browser {
   bool inUse = false;
 };
+
+struct Screen {
+  bool inUse = false;
+  bool keptOn = false;
+};
+
+// The desktop lifts the inhibition by itself when the app leaves the session bus.
+void InhibitScreenSaver() {
+  QDBusMessage inhibit =
+      QDBusMessage::createMethodCall("org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver",
+                                     "org.freedesktop.ScreenSaver", "Inhibit");
+  inhibit << QCoreApplication::applicationName() << QString("A game is being played");
+  if (!QDBusConnection::sessionBus().send(inhibit))
+    Log::Warning("The screen may dim: there is no session bus");
+}
 
 }  // namespace
 
@@ -49,6 +67,17 @@ void Device::OpenUrl(const QString& url) {
     Log::Warning("No browser opened the page");
   UrlOpened.Raise(url);
 }
+
+void Device::UseScreen() { Shared<Screen>().inUse = true; }
+
+void Device::KeepScreenOn() {
+  Screen& screen = Shared<Screen>();
+  if (std::exchange(screen.keptOn, true)) return;
+  Log::Info("[Device] keeps the screen on");
+  if (screen.inUse) InhibitScreenSaver();
+}
+
+bool Device::KeepsScreenOn() { return Shared<Screen>().keptOn; }
 
 void Device::Vibrate(int milliseconds) {
   Log::Info(QString("[Device] vibrates for %1 ms").arg(milliseconds));

@@ -23,4 +23,10 @@ void UseBrowser();
 void OpenUrl(const QString& url);
 void Vibrate(int milliseconds);
 
+// Until this is called, keeping the screen on is only announced.
+void UseScreen();
+// Neither dims nor sleeps the screen while the app runs; asked once for the app's life.
+void KeepScreenOn();
+bool KeepsScreenOn();
+
 }  // namespace Device

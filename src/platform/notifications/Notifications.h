@@ -5,7 +5,8 @@
 
 #include "platform/runtime/Clock.h"
 
-// The device's local notifications. The desktop keeps a list and writes a log line for each.
+// The device's local notifications. Each is listed and logged; once UseDesktop has been called, the desktop
+// shows it when it is due, while the app runs.
 namespace Notifications {
 
 struct Channel {
@@ -23,6 +24,8 @@ struct Notification {
   QString largeIcon;
   Moment fireTime;
 };
+
+void UseDesktop();
 
 bool HasPermission(const QString& permission);
 void RequestPermission(const QString& permission);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointF>
+#include <QPointer>
 
 #include "platform/runtime/Event.h"
 
@@ -10,5 +11,8 @@ namespace Input {
 inline Event<QPointF> PointerPressed;
 inline Event<QPointF> PointerReleased;
 inline Event<> BackReleased;
+// While a full-screen page holds the back key, it goes there alone and not to what lies beneath.
+inline QPointer<QObject> backKeyHolder;
+inline Event<> HeldBackReleased;
 
 }  // namespace Input

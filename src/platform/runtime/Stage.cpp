@@ -94,7 +94,7 @@ bool Stage::eventFilter(QObject*, QEvent* event) {
     case QEvent::KeyRelease: {
       const auto* key = static_cast<QKeyEvent*>(event);
       if (key->key() != Qt::Key_Escape || key->isAutoRepeat()) return false;
-      Input::BackReleased.RaiseGuarded();
+      (Input::backKeyHolder ? Input::HeldBackReleased : Input::BackReleased).RaiseGuarded();
       return true;
     }
     default:

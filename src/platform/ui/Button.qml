@@ -14,6 +14,14 @@ ButtonLogic {
     readonly property real sunk: down && interactable ? 8 : 0
 
     implicitHeight: Theme.touch
+
+    // However small it is drawn, it takes a finger's tap.
+    containmentMask: Item {
+        height: Math.max(root.height, Theme.touch)
+        width: Math.max(root.width, Theme.touch)
+        x: (root.width - width) / 2
+        y: (root.height - height) / 2
+    }
     implicitWidth: Math.max(340, caption.implicitWidth + (icon ? iconSize + 16 : 0) + 100)
 
     Plate {

@@ -122,6 +122,12 @@ void CollectionPanel::OnCurrencyConsumed(int collectionId, int resourceListId, i
   if (collectionId != collection->id || amount <= 0) return;
   receivedRewards = ResourceList::MergeResourceLists(
       std::vector<ResourceListPtr>(amount, ResourceManager::GetResourceList(resourceListId)));
+  // A playback that gave up on it has left its record, which the reward now settles.
+  if (!rewardMissing || IsPlaying()) return;
+  rewardMissing = false;
+  RewardDialog::Show(receivedRewards);
+  PendingCardProgress::Remove(collectionType);
+  LocalData::Save();
 }
 
 void CollectionPanel::TranstionPendings() {
@@ -132,6 +138,7 @@ void CollectionPanel::TranstionPendings() {
 }
 
 Task CollectionPanel::PlayBack(PendingCardProgress progress) {
+  rewardMissing = false;
   for (const auto& cards : progress.newCards) {
     const auto cover = std::ranges::find(coverList, cards.collectionSetId,
                                          [](const auto& item) { return item->collectionSet->id; });
@@ -147,7 +154,8 @@ Task CollectionPanel::PlayBack(PendingCardProgress progress) {
     co_await TopProgress(progress.currencyBefore, Currency(), speed);
   }
 
-  PendingCardProgress::Remove(collectionType);
+  // Without the reward the record stays, so that the next visit asks again.
+  if (!rewardMissing) PendingCardProgress::Remove(collectionType);
   playback = {};
   ProgressEnded.Raise();
   LocalData::Save();
@@ -178,7 +186,11 @@ Task CollectionPanel::CashIn(int from, int speed) {
   }
   co_await TopProgress(0, remaining, speed);
 
-  if (paysReward) co_await WaitUntil([&] { return answered; });
+  if (paysReward) {
+    double waited = 0;
+    co_await WaitUntil([&] { return answered || (waited += Clock::FrameTime()) >= rewardWaitLimit; });
+    rewardMissing = !answered;
+  }
   if (!answered) co_return;
   ShowCurrency(Currency());
   wildCardResourceItem->OverrideValue(WildCards());

@@ -31,6 +31,8 @@ class CollectionPanel : public Component {
   STATE(bool, hasCollection, false)
   // The covers offer to take wild cards.
   STATE(bool, modeConverted, false)
+  // How long a playback waits for the collection's reward before it gives up until the next visit.
+  VALUE(double, rewardWaitLimit, 10)
 
   void Initialize(CollectionType type);
   void CheckUnlockCovers();
@@ -73,5 +75,7 @@ class CollectionPanel : public Component {
   std::vector<Ref<CollectionCoverItem>> coverList;
   Task playback;
   bool isScrolling = false;
+  // The reward that the last cash-in asked for has not come.
+  bool rewardMissing = false;
   ResourceListPtr receivedRewards;
 };

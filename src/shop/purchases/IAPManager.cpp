@@ -57,6 +57,9 @@ void IAPManager::OnPendingVerifySuccess(int id) {
 
   const QString token = pending->token;
   pendingPurchases.erase(pending);
+  // Its seller had gone, but the player has seen the reward and the revenue was counted.
+  if (announced.contains(token)) return Log::Info(QString("Purchase of item %1 completed").arg(id));
+  announced.insert(token);
   PurchaseSuccess.Raise(item, token);
 }
 
@@ -89,8 +92,10 @@ void IAPManager::OnStoreInitialized(const std::vector<ShopSkuData>& skus,
 
 void IAPManager::OnPurchaseSuccess(const StorePurchaseData& purchase) {
   pendingPurchases.push_back(purchase);
-  if (const ShopItemDataPtr item = FindItem(purchase.itemId))
+  if (const ShopItemDataPtr item = FindItem(purchase.itemId)) {
+    announced.insert(purchase.token);
     return PurchaseSuccess.Raise(item, purchase.token);
+  }
 
   // The flow must still end, or the busy overlay would stay up.
   Log::Error(UnknownItem(purchase.itemId));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSet>
+
 #include "app/shop/ShopItemData.h"
 #include "foundation/containers/Map.h"
 #include "platform/runtime/Shared.h"
@@ -51,4 +53,6 @@ class IAPManager : public Owner {
   std::shared_ptr<StoreHandler> store;
   ShopItemMap shopItemMap;
   std::vector<StorePurchaseData> pendingPurchases;
+  // Tokens whose success has been raised in this run, even if the store reports them again after a reload.
+  QSet<QString> announced;
 };

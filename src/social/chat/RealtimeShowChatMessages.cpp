@@ -62,12 +62,41 @@ void RealtimeShowChatMessages::ForceLayout() {
 }
 
 void RealtimeChatDialogReceiveOpponentMessage::OnStarted() {
-  Shared<PrivateMessageHandler>().OnPrivateMessageReceived.Subscribe(
+  auto& messages = Shared<PrivateMessageHandler>();
+  messages.OnPrivateMessageReceived.Subscribe(
       this, &RealtimeChatDialogReceiveOpponentMessage::OnPrivateMessageReceived);
+  messages.OnPrivateMessageSent.Subscribe(this,
+                                          &RealtimeChatDialogReceiveOpponentMessage::OnPrivateMessageSent);
+  Shared<ConversationHandler>().OnUserConversationReceive.Subscribe(
+      this, &RealtimeChatDialogReceiveOpponentMessage::OnConversationReceived);
 }
 
 void RealtimeChatDialogReceiveOpponentMessage::OnPrivateMessageReceived(const MessageSentDto& message) {
-  const ConversationPtr conversation = Shared<ConversationWithProfileDtoVariable>().Value();
-  if (conversation && conversation->id == message.conversationId)
-    Shared<ConversationHandler>().GetConversationNewIncomeMessages(conversation->id);
+  if (const ConversationPtr conversation = Shared<ConversationWithProfileDtoVariable>().Value()) {
+    if (conversation->id == message.conversationId)
+      Shared<ConversationHandler>().GetConversationNewIncomeMessages(conversation->id);
+    return;
+  }
+  if (message.senderId != Shared<OpponentUserId>().Value()) return;
+  Adopt(message.conversationId);
+  Shared<ConversationHandler>().GetConversationNewIncomeMessages(message.conversationId);
+}
+
+void RealtimeChatDialogReceiveOpponentMessage::OnPrivateMessageSent(
+    const RequestResult<MessageSentDto>& reply) {
+  if (!reply.HasError() && reply.result && !Shared<ConversationWithProfileDtoVariable>().Value())
+    Adopt(reply.result->conversationId);
+}
+
+void RealtimeChatDialogReceiveOpponentMessage::Adopt(qint64 conversationId) {
+  if (adopting == conversationId) return;
+  adopting = conversationId;
+  Shared<ConversationHandler>().GetUserConversation(conversationId);
+}
+
+void RealtimeChatDialogReceiveOpponentMessage::OnConversationReceived(
+    const RequestResult<ConversationWithProfileDto>& reply) {
+  auto& open = Shared<ConversationWithProfileDtoVariable>();
+  if (reply.HasError() || !reply.result || reply.result->id != adopting || open.Value()) return;
+  open.SetValue(std::make_shared<ConversationWithProfileDto>(*reply.result));
 }

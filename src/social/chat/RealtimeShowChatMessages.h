@@ -35,7 +35,8 @@ class RealtimeShowChatMessages : public Component {
   void ForceLayout();
 };
 
-// Fetches the messages that arrive for the open conversation.
+// Fetches the messages that arrive for the open conversation. A first chat has none until the server has
+// made it, so this takes up the conversation that the first message or the contact's answer names.
 class RealtimeChatDialogReceiveOpponentMessage : public Component {
   Q_OBJECT
   QML_ELEMENT
@@ -43,4 +44,9 @@ class RealtimeChatDialogReceiveOpponentMessage : public Component {
  private:
   void OnStarted() override;
   void OnPrivateMessageReceived(const MessageSentDto& message);
+  void OnPrivateMessageSent(const RequestResult<MessageSentDto>& reply);
+  void Adopt(qint64 conversationId);
+  void OnConversationReceived(const RequestResult<ConversationWithProfileDto>& reply);
+
+  std::optional<qint64> adopting;
 };

@@ -60,7 +60,9 @@ void SocialMenu::OnMessageReceived(const MessageSentDto& message) {
   if (!row) return Shared<ConversationHandler>().GetUserConversation(message.conversationId);
 
   const ConversationPtr record = row->conversationDto;
-  const bool isOpen = record == Shared<ConversationWithProfileDtoVariable>().Value();
+  // By id: the chat dialog holds its own record of a conversation that it began.
+  const ConversationPtr open = Shared<ConversationWithProfileDtoVariable>().Value();
+  const bool isOpen = open && open->id == record->id;
   record->lastMessagePreview = message.messagePreview.value_or(QString());
   record->lastMessageTime = Clock::DeviceNow();
   record->newMessageCount = isOpen ? 0 : record->newMessageCount + 1;

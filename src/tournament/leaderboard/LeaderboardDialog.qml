@@ -46,7 +46,6 @@ LeaderboardDialogLogic {
                 anchors.margins: -42
                 anchors.bottomMargin: 30
                 anchors.topMargin: -98
-                fallsBack: false
                 heroHeight: 300
                 objectName: "header"
                 radius: 44

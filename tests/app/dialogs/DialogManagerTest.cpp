@@ -26,12 +26,14 @@ class Dialogs : public StageFixture {
   }
 };
 
-TEST_F(Dialogs, EachCloseRunsOneQueuedShowWhichReplacesTheTopDialog) {
+TEST_F(Dialogs, AQueuedShowWaitsForTheStackToEmpty) {
   EXPECT_TRUE(Message("A", Queue));
   EXPECT_FALSE(Message("B", Queue));
   Message("C", Queue);
   Message("D");
   EXPECT_EQ(Stack(), "AD");
+  Tap("green");
+  EXPECT_EQ(Stack(), "A");
   Tap("green");
   EXPECT_EQ(Stack(), "B");
   Back();
@@ -39,6 +41,19 @@ TEST_F(Dialogs, EachCloseRunsOneQueuedShowWhichReplacesTheTopDialog) {
   Tap("close");
   EXPECT_EQ(Stack(), "");
   EXPECT_FALSE(DialogManager::Instance().IsShowing());
+}
+
+TEST_F(Dialogs, TheStackIsNotIdleWhenADialogClosesAndAQueuedOneFollows) {
+  std::vector<bool> showing;
+  DialogManager::Instance().DialogClosed.Subscribe(
+      this, [&](Dialog*) { showing.push_back(DialogManager::Instance().IsShowing()); });
+  Message("A", Queue);
+  Message("B", Queue);
+  Tap("green");
+  EXPECT_EQ(Stack(), "B");
+  Tap("green");
+  EXPECT_EQ(Stack(), "");
+  EXPECT_THAT(showing, testing::ElementsAre(true, false));
 }
 
 TEST_F(Dialogs, AScenesOwnDialogIsHiddenAndKeptAndAnUnknownTypeShowsNothing) {

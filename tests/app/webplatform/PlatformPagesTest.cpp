@@ -4,6 +4,7 @@
 #include "app/webplatform/QuvestoPlatformHandler.h"
 #include "app/webplatform/QuvestoPlatformManager.h"
 #include "platform/device/Device.h"
+#include "platform/runtime/Input.h"
 #include "platform/runtime/Scenes.h"
 #include "platform/runtime/Shared.h"
 #include "platform/webview/WebView.h"
@@ -62,6 +63,17 @@ TEST_F(PlatformPages, OnePageOpensAtATimeWithTheTokenEscaped) {
   EXPECT_EQ(Screen::Active("webViewPanel").size(), 1);
   Outcome();
   EXPECT_EQ(OpenPage(false)->request->toEncoded(), "https://platform.example/" + query);
+}
+
+TEST_F(PlatformPages, TheBackKeyClosesThePageAloneAndThenReachesWhatIsBeneath) {
+  int beneath = 0;
+  Input::BackReleased.Subscribe(this, [&] { ++beneath; });
+  OpenPage();
+  Back();
+  EXPECT_EQ(Outcome(), "closing, closed");
+  EXPECT_EQ(beneath, 0);
+  Back();
+  EXPECT_EQ(beneath, 1);
 }
 
 TEST(Notch, BothInsetsAreMeasuredFromTheTop) {

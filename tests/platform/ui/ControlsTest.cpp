@@ -43,6 +43,20 @@ TEST_F(Controls, ADragScrollsInsteadOfTappingAndADisabledButtonSaysSo) {
   EXPECT_EQ(taps, "disabled");
 }
 
+TEST_F(Controls, AButtonDrawnSmallTakesAFingersTapAroundItAndNoFurther) {
+  Show(R"(Item {
+    Button { objectName: "wide"; x: 100; y: 300; width: 400; height: 80 }
+    IconButton { objectName: "round"; x: 700; y: 300; width: 60 }
+  })");
+  QStringList taps;
+  for (const QString name : {"wide", "round"})
+    Get<Button>(name)->Clicked.Subscribe(this, [&, name] { taps.append(name); });
+  // Within half a finger's width of the edge, then just beyond it.
+  for (const double below : {20, 30}) TapAt({300, 380 + below});
+  for (const double right : {30, 40}) TapAt({760 + right, 330});
+  EXPECT_EQ(taps, QStringList({"wide", "round"}));
+}
+
 TEST_F(Controls, ADigitsFieldTakesPersianDigitsAndNothingElse) {
   const auto* field = Show<TextField>("TextField { objectName: 'field'; digitsOnly: true }");
   Tap("field");

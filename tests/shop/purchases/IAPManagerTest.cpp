@@ -65,6 +65,19 @@ TEST_F(IAPManagerTest, APurchaseStaysPendingUntilItsOwnTokenIsSent) {
   EXPECT_EQ(manager.PendingPurchase().value().token, "orphan");
 }
 
+TEST_F(IAPManagerTest, APurchaseWhoseSellerHasGoneIsAnnouncedOnlyOnce) {
+  store->PurchaseSuccess.Raise({1, "unsold", "a"});
+  manager.OnPendingVerifySuccess(1);
+  EXPECT_FALSE(manager.PendingPurchase());
+
+  // After a reload the store holds it still, and the server has it already.
+  manager.Initialize(items);
+  store->StoreInitialized.Raise({}, {{1, "unsold", "a"}});
+  manager.OnPendingVerifySuccess(1);
+  EXPECT_THAT(events, ElementsAre("bought 1 unsold"));
+  EXPECT_FALSE(manager.PendingPurchase());
+}
+
 TEST_F(IAPManagerTest, EveryFlowEndsEvenForAnUnknownItemOrWithoutAStore) {
   store->PurchaseSuccess.Raise({99, "paid", "z"});
   EXPECT_EQ(manager.PendingPurchase().value().token, "paid");

@@ -4,6 +4,7 @@
 
 #include "app/webplatform/QuvestoPlatformManager.h"
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/Input.h"
 #include "platform/runtime/Wait.h"
 
 namespace {
@@ -19,6 +20,9 @@ void WebViewPanel::OnCreated() {
   failureNotice->setVisible(false);
   closeButton->setVisible(false);
   closeButton->Clicked.Subscribe(this, &WebViewPanel::OnCloseButtonClicked);
+  // The dialogs under the page must not close unseen.
+  Input::backKeyHolder = this;
+  Input::HeldBackReleased.Subscribe(this, &WebViewPanel::OnCloseButtonClicked);
 }
 
 void WebViewPanel::OnDestroyed() { controller.DropAll(); }
