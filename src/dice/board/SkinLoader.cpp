@@ -6,8 +6,9 @@
 void SkinLoader::Load(const CollectionSetPtr& cover, const Wear& wear) {
   CancelPending();
   const auto assetManager = LiveopsAssetManager::Instance();
-  if (const auto standard = assetManager ? assetManager->GetDefaultCollection(type) : nullptr)
-    wear(*standard);
+  const auto standard = assetManager ? assetManager->GetDefaultCollection(type) : nullptr;
+  // Without downloaded default art the built-in skin goes on, so that nobody wears the skin worn before.
+  wear(standard ? *standard : CollectionAsset());
   if (!cover) return;
   RemoteAssetManager::LoadAsset<CollectionAsset>(this, cover->RemoteAssetKey(),
                                                  [wear](const auto& asset) { wear(*asset); });

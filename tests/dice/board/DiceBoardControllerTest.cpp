@@ -327,6 +327,18 @@ TEST_F(DiceBoardTest, ARollInTheAirEndsWithItsTurnOrItsScene) {
   EXPECT_EQ(Events(), "");
 }
 
+TEST_F(DiceBoardTest, WithoutDefaultArtTheBuiltInSkinReplacesTheOneWornBefore) {
+  Begin(Unrolled(RoundOf("223346")));
+  // The other player's skins, as a shared board wears them in its turns.
+  for (DiceItem* item : board->diceItems) item->SetCover(Picture::ArtUrl("board/die"), Qt::white);
+  board->cup->SetCover(Picture::ArtUrl("board/cup"));
+
+  board->SetDiceCover(nullptr);
+  board->SetCupCover(nullptr);
+  for (const DiceItem* item : board->diceItems) EXPECT_TRUE(item->texture->isEmpty());
+  EXPECT_TRUE(board->cup->texture->isEmpty());
+}
+
 TEST_F(DiceBoardTest, TheDemoBotKeepsWhatScoresAndClosesTheEffects) {
   Begin(RoundOf("152346"));
   FindComponent<AIPlayer>(&stage.Canvas())->StartPlayRound();
