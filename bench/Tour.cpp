@@ -8,6 +8,9 @@
 #include "app/localdata/LocalData.h"
 #include "app/localdata/TutorialSwitch.h"
 #include "app/webplatform/banner/QuvestoTutorial.h"
+#include "dicegrid/board/GridBoxItem.h"
+#include "dicegrid/model/DiceGridGame.h"
+#include "dicegrid/play/DiceGridGamePlayManager.h"
 #include "normalgame/model/NormalGame.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/FrameLoop.h"
@@ -18,6 +21,7 @@
 namespace {
 
 constexpr int plainTournament = 1;
+constexpr int plainBoard = 1;
 constexpr double longestTurn = 120;
 
 bool CanTap(const QString& name) {
@@ -31,6 +35,9 @@ void Tour::StartAtMenu() {
   LocalData::Map().PutNull("agreement").PutNull(TutorialSwitch::KEY).PutNull(QuvestoTutorial::seenKey);
   LocalData::Map().PutInt("checkpoint_tutorial_show", 1).PutInt("multiplier_tutorial_show", 1);
   LocalData::Map().PutNull(CollectionPage::tutorialKey);
+  LocalData::Map()
+      .PutNull(DiceGridGamePlayManager::DICE_GRID_TUTORIAL_KEY)
+      .PutNull(GridBoxItem::BOMB_TUTORIAL);
   if (HasBackend()) {
     Backend().LocalPlayer().SetBalance("tutorialChest", 0);
     Backend().LocalPlayer().SetLevel(3);
@@ -63,6 +70,16 @@ void Tour::PlayRealtimeMatch() {
   Wait("RealtimeStartPage");
   Gone("RealtimeStartPage");
   PlayUntil("RealtimeEndPage");
+}
+
+void Tour::PlayDiceGrid() {
+  FrameMeter::activity = "entering the dice grid";
+  // Six of a kind reaches every box, so each round fills a layer until the board is won.
+  for (int i = 0; i < 40; ++i) table.Script({{1, 1, 1, 1, 1, 1}});
+  Shared<SceneLoader>().LoadDeckGridScene(DiceGridGameManager::GetDiceGridGame(plainBoard), true);
+  WaitForScene(SceneName::DiceGrid);
+  PlayUntil("TournamentEndPage");
+  Backend().dice.ClearScript();
 }
 
 void Tour::OpenDialogs() {
@@ -149,6 +166,7 @@ void Tour::PlayUntil(const QString& endPage) {
     if (std::ranges::all_of(table.Tray(), std::logical_not<>())) continue;
     table.KeepBest();
     Run(0.5);
+    ChooseBox();
     if (CanTap("bank")) Tap("bank");
     Run(0.5);
   }
@@ -158,6 +176,13 @@ void Tour::PlayUntil(const QString& endPage) {
   Shared<SceneLoader>().LoadMenuScene(nullptr, true);
   WaitForScene(SceneName::Menu);
   ReturnHome();
+}
+
+void Tour::ChooseBox() {
+  // Only the dice grid has boxes: the first that the kept dice reach.
+  for (int box = 0; Shows(QString("box%1").arg(box)); ++box) {
+    if (Shows(QString("box%1/highlight").arg(box))) return Tap(QString("box%1/choose").arg(box));
+  }
 }
 
 void Tour::ReturnHome() {

@@ -13,6 +13,7 @@ class Tour : public GameSession {
   void VisitPages();
   void PlayNormalGame();
   void PlayRealtimeMatch();
+  void PlayDiceGrid();
   void OpenDialogs();
   void OpenLongLeaderboard();
   // The most frames that any of a few taps takes to change the picture of its control.
@@ -24,6 +25,7 @@ class Tour : public GameSession {
  private:
   void WaitForScene(SceneName scene);
   void PlayUntil(const QString& endPage);
+  void ChooseBox();
   void ReturnHome();
   int FramesToAnswer(const QString& control);
 

@@ -56,6 +56,7 @@ void BenchFrames(FrameMeter& meter) {
     tour.VisitPages();
     tour.PlayNormalGame();
     tour.PlayRealtimeMatch();
+    tour.PlayDiceGrid();
   });
   PrintBreakdown(play);
   Print("frame_median_ms", Percentile(play, 50));

@@ -1,3 +1,5 @@
+#include <QDir>
+#include <algorithm>
 #include <iostream>
 #include <set>
 
@@ -54,21 +56,44 @@ std::vector<Spoiled> SpoilMessage(const SFSObject& message) {
   return ways;
 }
 
-// Spoils the messages that random play brings about, each time in a way not tried before.
+// Spoils the messages that random play brings about, each time in a way not tried before. A sample of them,
+// or with DORNEL_EVERY_WAY=1 every message that has a way left, until each way of each has been tried.
 class BadRepliesJourney : public RandomPlay {
  protected:
   BadRepliesJourney() {
     InterceptAll([this](const QString& extension, Delivery& delivery) {
-      // The menu's messages mostly stay sound, or play would seldom get into a game.
-      if (OneIn(extension.endsWith("Game") || extension == "InitialData" ? 3 : 10))
+      // The menu's messages mostly stay sound, or play would seldom get into a game. Even when every way is
+      // wanted half of the others stay sound, but a reload brings the start-up's messages again at once.
+      const bool startUp = extension == "InitialData" || extension == "Signup";
+      if (everyWay ? startUp || OneIn(2) : OneIn(extension.endsWith("Game") || startUp ? 3 : 10))
         SpoilAnew(extension + " " + delivery.params.GetUtfString("Command"), delivery.params);
     });
   }
 
   ~BadRepliesJourney() override {
     std::cout << tried.size() << " of " << known.size() << " ways to spoil a message were tried\n";
+    if (everyWay) {
+      std::vector<QString> left;
+      std::ranges::set_difference(known, tried, std::back_inserter(left));
+      for (const QString& way : left) std::cout << "  untried: " << way.toStdString() << "\n";
+    }
     // A client that was misled may well ask for the wrong thing.
     standIn.complaints.clear();
+  }
+
+ public:
+  // A device signs up once, so its first message comes again only after a reinstall.
+  void ReinstallWhileSignUpIsUntried() {
+    if (!everyWay || !IsMovingOn() || !OneIn(50)) return;
+    const auto untried = [&](const QString& way) {
+      return way.startsWith("Signup ") && !tried.contains(way);
+    };
+    if (std::ranges::none_of(known, untried)) return;
+    Note("reinstall");
+    Kill();
+    for (const QFileInfo& sealed : QDir(DataDir()).entryInfoList({"*.sealed"}, QDir::Files))
+      QFile::remove(sealed.filePath());
+    Launch();
   }
 
  private:
@@ -87,6 +112,7 @@ class BadRepliesJourney : public RandomPlay {
     message = *way.value.As<SFSObject>();
   }
 
+  const bool everyWay = qEnvironmentVariableIsSet("DORNEL_EVERY_WAY");
   std::set<QString> known;
   std::set<QString> tried;
 };
@@ -96,5 +122,8 @@ class BadRepliesJourney : public RandomPlay {
 TEST_F(BadRepliesJourney, TheAppGoesOnOrOffersAReload) {
   const ExpectedError anyError;
   LaunchAsReturningPlayer();
-  for (int step = Steps(150); step > 0; --step) PlayStep();
+  for (int step = Steps(150); step > 0; --step) {
+    PlayStep();
+    ReinstallWhileSignUpIsUntried();
+  }
 }

@@ -220,6 +220,7 @@ TEST_F(ChestsJourney, RewardsAreClaimedOneAtATimeAndOnlyOnceAlsoWhenTheDialogGoe
   StartAtMenu();
   Expect("rewardTitle#0", "نفر دوم جام بازار");
   Expect("rewardTitle#1", "نفر 12 جام شب");
+  Expect("rewardTitle#2", "یک هدیه برای تو");
   Shot("pending-rewards");
   Tap("claim#2");
   TapOver("claim#0");

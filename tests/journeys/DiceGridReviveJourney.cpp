@@ -67,6 +67,8 @@ TEST_F(DiceGridReviveJourney, ReviveResumeAndGiveUp) {
   if (Shows("ShopDialog")) Back();
   Tap("DiceGridReviveDialog/giveUp");
   Wait("TournamentEndPage");
+  Run(3);
+  Shot("grid-given-up");
 }
 
 TEST_F(DiceGridReviveJourney, ABoxLostWithAComboOpensAgainAndTheLastLossEndsTheRun) {

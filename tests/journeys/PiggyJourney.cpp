@@ -1,5 +1,7 @@
 #include "NormalGameFixture.h"
 #include "ShopFixture.h"
+#include "platform/runtime/Scenes.h"
+#include "shop/piggy/MiniPiggyController.h"
 #include "standin/extensions/shop/PiggyExtension.h"
 
 class PiggyJourney : public ShopFixture {
@@ -16,6 +18,9 @@ TEST_F(PiggyJourney, IsBoughtAndBrokenAndANewOneBegins) {
   Run(1);
   Shot("piggy-home");
   Tap("piggy");
+  Wait("PiggyTutorial/close");
+  Run(1);
+  Shot("piggy-tutorial");
   Tap("PiggyTutorial/close");
   Expect("PiggyDialogController/amount", "200");
   Run(1);
@@ -28,6 +33,24 @@ TEST_F(PiggyJourney, IsBoughtAndBrokenAndANewOneBegins) {
   Tap("claim");
   ExpectGems(200);
   EXPECT_EQ(Verifications("Piggy"), 1U);
+  Tap("piggy");
+  Expect("PiggyDialogController/amount", "60");
+}
+
+TEST_F(PiggyJourney, OneBoughtWhileNoWidgetWasThereIsFollowedByTheNext) {
+  StartWith(200);
+  Tap("piggy");
+  Tap("PiggyTutorial/close");
+  Tap("PiggyDialogController/buy");
+  Wait("testStore");
+  Destroy(FindComponent<MiniPiggyController>(Scenes::Active()));
+  Pay();
+  Run(1);
+  Shared<SceneLoader>().LoadMenuScene(nullptr, true);
+  Run(0.1);
+  WaitForScene(SceneName::Menu);
+  Answer("بله");
+  ExpectGems(200);
   Tap("piggy");
   Expect("PiggyDialogController/amount", "60");
 }

@@ -30,6 +30,12 @@ class ProfileJourney : public SocialFixture {
     Gone("RewardDialog");
     Wait(channel + "/joined");
   }
+
+  void AnswerWithTheLimit(const QString& extension, const QString& command) {
+    standIn.server.Alter(extension, command, [command](SFSObject& reply) {
+      reply = SFSObject().PutUtfString("Command", command).PutUtfString("error", "limit exceed");
+    });
+  }
 };
 
 TEST_F(ProfileJourney, ANewNameAndAvatarShowEverywhere) {
@@ -106,6 +112,36 @@ TEST_F(ProfileJourney, EachChannelsGiftIsPaidOnce) {
   Tap("settings");
   Wait("chatSwitch");
   EXPECT_FALSE(Shows("socialGift"));
+}
+
+// The server turns a request away when it comes too often; the player may simply try again.
+TEST_F(ProfileJourney, ARefusedJoinOrProfileIsTriedAgainWithoutAReload) {
+  StartAtMenu();
+  AnswerWithTheLimit("User", "JoinSocial");
+  AnswerWithTheLimit("Profile", "GetProfile");
+  Tap("settings");
+  Tap("socialGift");
+  Tap("telegram/join");
+  WaitUntil("the channel can be joined again",
+            [&] { return bool(Get<Button>("telegram/join")->interactable); });
+  EXPECT_FALSE(Shows("RewardDialog"));
+  EXPECT_FALSE(Shows("telegram/joined"));
+  CloseDialog("SocialDiceGiftDialog");
+  CloseDialog("SettingDialog");
+
+  Tap("ownProfile");
+  Gone("ProfileDialogController/WaitPopup");
+  EXPECT_FALSE(Shows("MessageDialog"));
+  CloseDialog("ProfileDialogController");
+
+  standIn.server.ClearIntercepts();
+  Tap("settings");
+  Tap("socialGift");
+  JoinChannel("telegram");
+  CloseDialog("SocialDiceGiftDialog");
+  CloseDialog("SettingDialog");
+  Tap("ownProfile");
+  Expect("ProfileDialogController/name", player.name);
 }
 
 }  // namespace

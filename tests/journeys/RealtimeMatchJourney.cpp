@@ -174,6 +174,8 @@ TEST_F(RealtimeMatchJourney, ALossEndsTheStreakQuietlyAndADrawHasNoWinner) {
   ExpectResult("مساوی");
   Expect("rewards/reward", "25");
   EXPECT_FALSE(Shows("winner"));
+  Run(3);
+  Shot("realtime-draw");
 }
 
 TEST_F(RealtimeMatchJourney, ATournamentMatchLeadsFromTheLeaderboardAndBack) {

@@ -155,11 +155,16 @@ TEST_F(ReloadJourney, AnotherPlayersTransactionsAreIgnored) {
   EXPECT_EQ(Gems(), before);
 }
 
-TEST_F(ReloadJourney, AReaderThatThrowsOffersAReload) {
+TEST_F(ReloadJourney, AReaderThatThrowsOffersAReloadEvenIfWhatItStartedCaughtTheError) {
   StartAtMenu();
   const ExpectedError error("out of step");
   Shared<UserHandler>().AccessTokenReceive.SubscribeOnce(this, [] { throw Failure("out of step"); });
   PushToken(1, {});
+  ReloadBy("شروع دوباره");
+  // As a coroutine does, which the reader started and which throws before its first wait.
+  Shared<UserHandler>().AccessTokenReceive.SubscribeOnce(
+      this, [] { Guarded([] { throw Failure("out of step"); }); });
+  PushToken(2, {});
   ReloadBy("شروع دوباره");
 }
 

@@ -189,6 +189,9 @@ TEST_F(StartUpRefusalsJourney, TheReinstallWarningHoldsTheStartOnceAndNoOtherWar
     Restart();
   };
   LaunchAsReturningPlayer();
+  Wait("MessageDialog/message");
+  Run(1);
+  Shot("refusal-account-warning");
   acknowledge();
 
   startUnacknowledged();

@@ -97,6 +97,18 @@ TEST_F(ChatScreens, TwoQuickMessagesAreEachDrawnOnce) {
   EXPECT_FALSE(Shows("RealtimeChatDialog/notice"));
 }
 
+TEST_F(ChatScreens, AFirstTalkShowsTheContactsAnswerAndNoOneElses) {
+  StartAtMenu();
+  OpenCard(arash);
+  Tap("ProfileDialogController/chat");
+  Send("سلام");
+  Expect("ownBubble", "سلام");
+  Receive(shirin, "for another chat");
+  Receive(arash, "علیک سلام");
+  Expect("contactBubble", "علیک سلام");
+  EXPECT_THAT(Texts("messageText"), ElementsAre("سلام", "علیک سلام"));
+}
+
 TEST_F(ChatScreens, ACardServesOnlyItsOwnPlayerAndOpensOneChat) {
   StartAtMenu();
   standIn.server.Delay("Profile", "GetProfile", 3);

@@ -3,10 +3,13 @@
 #include <QRegularExpression>
 #include <QThread>
 #include <iostream>
+#include <set>
 
+#include "app/dialogs/Dialog.h"
 #include "app/webplatform/QuvestoShopManager.h"
 #include "dice/board/DiceBoardController.h"
 #include "dice/rules/Rule.h"
+#include "foundation/menu/MenuPage.h"
 #include "platform/http/Http.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Log.h"
@@ -17,6 +20,8 @@ namespace {
 
 constexpr double longestWait = 120;
 constexpr int mostStepsOnOneScreen = 300;
+// Of a game or a dialog: the longest seen take about a quarter of this.
+constexpr int mostStepsInOnePlace = 800;
 
 int FromEnvironment(const char* name, int byDefault) {
   return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : byDefault;
@@ -41,7 +46,8 @@ void CollectControls(QQuickItem* item, QList<QQuickItem*>& controls) {
   if (!item->isVisible() || !item->isEnabled()) return;
   if (item->acceptedMouseButtons() != Qt::NoButton && IsControl(item) && !Screen::ShownRect(item).isEmpty())
     controls.append(item);
-  for (QQuickItem* child : item->childItems()) CollectControls(child, controls);
+  const QList<QQuickItem*> children = item->childItems();  // const, or each walk would copy it
+  for (QQuickItem* child : children) CollectControls(child, controls);
 }
 
 // Covered or not.
@@ -49,6 +55,24 @@ QList<QQuickItem*> Controls() {
   QList<QQuickItem*> controls;
   CollectControls(&Stage::Current().Canvas(), controls);
   return controls;
+}
+
+// Panels that are neither dialogs nor pages.
+constexpr std::array panels{"conversation", "dicePanel", "cupPanel", "board"};
+
+// Also gathers the dialogs, which must each lead somewhere in the end.
+void CollectPlaces(QQuickItem* item, std::set<QString>& found,
+                   std::map<const QQuickItem*, QString>& lasting) {
+  if (!item->isVisible()) return;
+  if (const auto* dialog = qobject_cast<Dialog*>(item); dialog && dialog->shown) {
+    found.insert("dialog " + item->objectName());
+    lasting[item] = item->objectName();
+  }
+  if (qobject_cast<MenuPage*>(item)) found.insert("page " + item->objectName());
+  if (std::ranges::find(panels, item->objectName()) != panels.end())
+    found.insert("panel " + item->objectName());
+  const QList<QQuickItem*> children = item->childItems();
+  for (QQuickItem* child : children) CollectPlaces(child, found, lasting);
 }
 
 // The rows of a list are all one kind.
@@ -72,14 +96,20 @@ RandomPlay::~RandomPlay() {
   std::cout << step << " steps, " << taps.size() << " kinds of control, " << standIn.server.requests.size()
             << " requests, " << standIn.server.logins.size() << " logins, fingerprint " << fingerprint
             << "\n";
-  for (const auto& [scene, steps] : stepsInScene)
-    std::cout << "  " << scene.toStdString() << ": " << steps << "\n";
+  for (const auto& [place, steps] : places) std::cout << "  " << place.toStdString() << ": " << steps << "\n";
+  std::cout << "The longest stays, in steps:";
+  for (const auto& [place, steps] : longestStays)
+    std::cout << " " << place.toStdString() << " " << steps << ",";
+  std::cout << "\n";
 }
 
 int RandomPlay::Steps(int byDefault) { return FromEnvironment("DORNEL_STEPS", byDefault); }
 
-// Every mode is open and paid for, and games are short enough to be played out.
+// Every mode is open and paid for, games are short enough to be played out, and gifts and offers show.
 void RandomPlay::Prepare() {
+  const standin::Catalogue full(standin::Folder("catalogue"));
+  for (const QString table : {"pending_gifts", "offer_campaigns"})
+    standIn.catalogue.SetRows(table, full.Rows(table));
   player.SetLevel(5);
   player.SetBalance("gem", 5000);
   for (const SFSObject& game : standIn.catalogue.Rows("game_array")) {
@@ -103,7 +133,6 @@ void RandomPlay::PlayStep() {
   ++step;
   if (quitRequested) Restart();
   QQuickItem* control = AwaitControl();
-  ++stepsInScene[Scenes::Active()->sceneName];
 
   if (const int action = Below(100); action < 4) {
     Note("back");
@@ -123,7 +152,36 @@ void RandomPlay::PlayStep() {
   Run(waits.at(Below(waits.size())));
   // Or every search for a rival would be cancelled, and no turn would ever run out.
   if (OneIn(Screen::Active("cancelSearch").isEmpty() ? 100 : 2)) Run(12);
+  NotePlaces();
   WatchForDeadEnd(Controls());
+}
+
+void RandomPlay::NotePlaces() {
+  std::set<QString> found;
+  // The menu is the hub, but a game or a dialog that never ends is a dead end.
+  std::map<const QQuickItem*, QString> lasting;
+  for (const SceneName scene : {SceneName::Menu, SceneName::Game, SceneName::Realtime, SceneName::DiceGrid}) {
+    Scene* loaded = Scenes::Find(NameOf(scene));
+    if (!loaded) continue;
+    found.insert("scene " + NameOf(scene));
+    if (scene != SceneName::Menu) lasting[loaded] = "the scene " + NameOf(scene);
+  }
+  CollectPlaces(&Stage::Current().Canvas(), found, lasting);
+  for (const QString& place : found) ++places[place];
+
+  std::map<const QQuickItem*, int> aged;
+  for (const auto& [item, name] : lasting) {
+    const int age = aged[item] = ages[item] + 1;
+    longestStays[name] = std::max(longestStays[name], age);
+    if (age > mostStepsInOnePlace) {
+      Shot("failure");
+      throw Failure(QString("%1 has not led on in %2 steps. On screen:\n%3")
+                        .arg(name)
+                        .arg(mostStepsInOnePlace)
+                        .arg(Screen::List()));
+    }
+  }
+  ages = std::move(aged);
 }
 
 void RandomPlay::WatchForDeadEnd(const QList<QQuickItem*>& controls) {

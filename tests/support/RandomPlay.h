@@ -36,11 +36,16 @@ class RandomPlay : public Journey {
   bool PlayDice();
   void TapControl(QQuickItem* control);
   QPointF AnyPlace();
+  void NotePlaces();
 
   QRandomGenerator chance;
   int step = 0;
   std::map<QString, int> taps;
-  std::map<QString, int> stepsInScene;
+  // Scenes, menu pages, dialogs and panels, with the steps that ended on them.
+  std::map<QString, int> places;
+  // How long each feature scene and dialog on screen has been there, and the longest of each kind.
+  std::map<const QQuickItem*, int> ages;
+  std::map<QString, int> longestStays;
   QList<QQuickItem*> lastControls;
   int stepsOnThisScreen = 0;
   size_t fingerprint = 0;

@@ -15,6 +15,8 @@ std::vector<ExpectedError*> expectedErrors;
 void Record(QtMsgType type, const QMessageLogContext&, const QString& line) {
   static QMutex mutex;
   const QMutexLocker lock(&mutex);
+  // A long random play logs millions of lines, of which only the last are ever read.
+  if (LoggedLines().size() >= 200'000) LoggedLines().remove(0, 100'000);
   LoggedLines().append(line);
   if (type == QtFatalMsg || qEnvironmentVariableIsSet("DORNEL_LOG")) std::cerr << line.toStdString() << '\n';
 }

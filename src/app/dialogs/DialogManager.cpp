@@ -48,6 +48,9 @@ Dialog* DialogManager::GetOpenedDialog(const char* type) const {
 Task DialogManager::CloseDialog(Dialog* dialog) {
   if (!dialog || !openedDialogs.removeOne(dialog)) co_return;
   co_await RemoveAnimation(dialog);
+}
+
+void DialogManager::ShowQueued() {
   // A queued dialog waits for the stack to empty: a dialog shown on top of another, such as a reward
   // over the list it came from, must not hand the one beneath to the queue.
   while (openedDialogs.isEmpty() && !queuedActions.empty()) {
@@ -154,6 +157,8 @@ Task DialogManager::RemoveAnimation(Ref<Dialog> dialog) {
   if (leaves && dialog->isTemplate) Destroy(dialog);
   Rearrange();
   isWorking = false;
+  // Before the news, so that no listener takes the stack for idle while another dialog follows.
+  ShowQueued();
   if (dialog.get()) DialogClosed.RaiseGuarded(dialog);
 }
 

@@ -78,6 +78,7 @@ class DialogManager : public Component {
   Task Arrange(Ref<Dialog> dialog, DialogShowOption option);
   Task SpawnAnimation(Ref<Dialog> dialog);
   Task RemoveAnimation(Ref<Dialog> dialog);
+  void ShowQueued();
   void Rearrange();
 
   // Bottom first.

@@ -54,5 +54,9 @@ void FatalMessages::ShowTooManyAccounts(std::function<void()> goOn) {
 }
 
 void FatalMessages::RunOrReload(const std::function<void()>& step) {
-  if (!Guarded(step)) ShowUnexpectedError();
+  // A coroutine that the step starts catches its own errors, but the step has failed all the same.
+  bool caught = false;
+  const Owner watching;
+  Errors::Caught.Subscribe(&watching, [&] { caught = true; });
+  if (!Guarded(step) || caught) ShowUnexpectedError();
 }

@@ -14,7 +14,8 @@ void ShowRestrictedAccount(std::function<void()> openSupport);
 void ShowBanned(std::function<void()> openSupport);
 void ShowTooManyAccounts(std::function<void()> goOn);
 
-// Runs a step that the game cannot go on without: what it throws is reported and shows the unexpected error.
+// Runs a step that the game cannot go on without: what it throws, or an error caught by what it started, is
+// reported and shows the unexpected error.
 void RunOrReload(const std::function<void()>& step);
 
 }  // namespace FatalMessages

@@ -2,9 +2,14 @@
 
 void ProfileHandler::Initialize() {
   RequestHandler::Initialize();
-  AddReader(Commands::UpdateProfile, [this](const SFSObject&) { ProfileUpdated.Raise(); });
+  // A "limit exceed" error reaches the readers too, and is no success.
+  AddReader(Commands::UpdateProfile, [this](const SFSObject& response) {
+    if (!response.ContainsKey("error")) ProfileUpdated.Raise();
+  });
+  // A refused fetch hands on no profile, so the card that waits stops waiting.
   AddReader(Commands::GetProfile, [this](const SFSObject& response) {
-    ProfileReceived.Raise(Profile::Create(response.GetSFSObject("profile")));
+    ProfileReceived.Raise(response.ContainsKey("error") ? nullptr
+                                                        : Profile::Create(response.GetSFSObject("profile")));
   });
 }
 

@@ -18,5 +18,6 @@ class ProfileHandler : public RequestHandler {
   void GetProfile(int userId);
 
   Event<> ProfileUpdated;
+  // None when the server turned the request away.
   Event<ProfilePtr> ProfileReceived;
 };

@@ -25,9 +25,16 @@ void UserHandler::Initialize() {
     CollectLevelRewardReceive.Raise(collected);
   });
   AddReader(Commands::EquipCollection, [this](const SFSObject& response) {
+    if (response.ContainsKey("error")) return;  // the old set stays on
     OnCollectionEquiped.Raise(response.GetInt("collection_id"), response.GetInt("collection_set_id"));
   });
   AddReader(Commands::JoinSocial, [this](const SFSObject& response) {
+    // A refusal hands back the channels as they were, so the button may be tapped again.
+    if (response.ContainsKey("error")) {
+      const auto joined = Shared<User>().userSettings.Get("Social", "joined");
+      SocialJoinReceive.Raise(joined.value_or(Setting{"Social", "joined", QString()}));
+      return;
+    }
     SocialJoinReceive.Raise(Setting::New(response.GetSFSObject("userSocialSetting")));
   });
 }

@@ -43,6 +43,7 @@ class UserHandler : public RequestHandler {
   Event<QString> PhoneVerificationFailed;
   Event<QString> AccessTokenReceive;
   Event<Setting> CollectLevelRewardReceive;
+  // The channels joined; as they were when the server turned the request away.
   Event<Setting> SocialJoinReceive;
   // With the collection's id and the set's.
   Event<int, int> OnCollectionEquiped;

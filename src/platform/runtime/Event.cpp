@@ -12,35 +12,38 @@ struct EventBase::Subscriber {
   Call call;
 };
 
+namespace {
+
+bool Dead(const auto& subscriber) { return subscriber->life.expired(); }
+
+}  // namespace
+
 void EventBase::Unsubscribe(const Owner* owner) {
-  List list = Living();
-  std::erase_if(list, [&](const auto& subscriber) { return subscriber->owner == owner; });
-  Replace(std::move(list));
+  if (!subscribers) return;
+  std::erase_if(Editable(),
+                [&](const auto& subscriber) { return subscriber->owner == owner || Dead(subscriber); });
 }
 
-bool EventBase::HasSubscribers() const { return !Living().empty(); }
+bool EventBase::HasSubscribers() const {
+  return subscribers &&
+         !std::ranges::all_of(*subscribers, [](const auto& subscriber) { return Dead(subscriber); });
+}
 
 void EventBase::Add(const Owner* owner, MethodKey method, bool once, Call call) {
-  auto subscriber =
-      std::make_shared<Subscriber>(Subscriber{owner, owner->GetLife(), method, once, std::move(call)});
-  // A shared event such as a frame's gathers thousands of subscribers, so one copy each would be quadratic.
-  if (subscribers && subscribers.use_count() == 1 && subscribers->size() < pruneAt) {
-    subscribers->push_back(std::move(subscriber));
-    return;
-  }
-  List list = Living();
-  list.push_back(std::move(subscriber));
-  Replace(std::move(list));
+  List& list = Editable();
+  if (list.size() == list.capacity())
+    std::erase_if(list, [](const auto& subscriber) { return Dead(subscriber); });
+  list.push_back(
+      std::make_shared<Subscriber>(Subscriber{owner, owner->GetLife(), method, once, std::move(call)}));
 }
 
 void EventBase::RemoveLatest(const Owner* owner, MethodKey method) {
-  List list = Living();
+  if (!subscribers) return;
+  List& list = Editable();
   const auto latest = std::find_if(list.rbegin(), list.rend(), [&](const auto& subscriber) {
-    return subscriber->owner == owner && subscriber->method == method;
+    return subscriber->owner == owner && subscriber->method == method && !Dead(subscriber);
   });
-  if (latest == list.rend()) return;
-  list.erase(std::next(latest).base());
-  Replace(std::move(list));
+  if (latest != list.rend()) list.erase(std::next(latest).base());
 }
 
 void EventBase::CallAll(const void* arguments, OnError onError) const {
@@ -48,7 +51,7 @@ void EventBase::CallAll(const void* arguments, OnError onError) const {
   const auto present = subscribers;
   if (!present) return;
   for (const auto& subscriber : *present) {
-    if (subscriber->life.expired()) continue;
+    if (Dead(subscriber)) continue;
     if (subscriber->once) subscriber->life.reset();
     if (onError == OnError::Throw) {
       subscriber->call(arguments);
@@ -58,13 +61,13 @@ void EventBase::CallAll(const void* arguments, OnError onError) const {
   }
 }
 
-EventBase::List EventBase::Living() const {
-  List list = subscribers ? *subscribers : List();
-  std::erase_if(list, [](const auto& subscriber) { return subscriber->life.expired(); });
-  return list;
-}
-
-void EventBase::Replace(List list) {
-  pruneAt = std::max<size_t>(16, 2 * list.size());
-  subscribers = std::make_shared<List>(std::move(list));
+EventBase::List& EventBase::Editable() {
+  if (!subscribers) {
+    subscribers = std::make_shared<List>();
+  } else if (subscribers.use_count() > 1) {
+    List living = *subscribers;
+    std::erase_if(living, [](const auto& subscriber) { return Dead(subscriber); });
+    subscribers = std::make_shared<List>(std::move(living));
+  }
+  return *subscribers;
 }

@@ -43,13 +43,12 @@ class EventBase {
   struct Subscriber;
   using List = std::vector<std::shared_ptr<Subscriber>>;
 
-  List Living() const;
-  void Replace(List list);
+  // The list to change. A raise holds the list that it began with, which is then copied rather than changed.
+  // The dead are dropped when the list would grow, so that a subscription costs the same however many there
+  // are.
+  List& Editable();
 
-  // Changed in place only while no raise holds it, so that a raise keeps the list that it began with.
   std::shared_ptr<List> subscribers;
-  // Adding drops the ended subscriptions once the list reaches this size, which keeps it linear.
-  size_t pruneAt = 0;
 };
 
 // A multicast event. Handlers run synchronously in subscription order and end with their owner.

@@ -17,10 +17,14 @@ bool Covers(const QQuickItem* item, QPointF place) {
 void CollectHits(QQuickItem* item, QPointF place, QList<QQuickItem*>& hits) {
   if (!item->isVisible() || !item->isEnabled() || (item->clip() && !Covers(item, place))) return;
   if (item->acceptedMouseButtons().testFlag(Qt::LeftButton) && Covers(item, place)) hits.prepend(item);
-  QList<QQuickItem*> children = item->childItems();
-  // Mostly in order already, and sorting would copy every list of the tree.
-  if (!std::ranges::is_sorted(children, {}, &QQuickItem::z))
-    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+  // Const, or each walk would copy every list of children in the tree; mostly in order already.
+  const QList<QQuickItem*> children = item->childItems();
+  if (!std::ranges::is_sorted(children, {}, &QQuickItem::z)) {
+    QList<QQuickItem*> sorted = children;
+    std::ranges::stable_sort(sorted, {}, &QQuickItem::z);
+    for (QQuickItem* child : std::as_const(sorted)) CollectHits(child, place, hits);
+    return;
+  }
   for (QQuickItem* child : children) CollectHits(child, place, hits);
 }
 

@@ -19,9 +19,11 @@ void PendingRewardItem::Initialize(const UserPendingReward& reward, std::functio
   userPendingReward = reward;
   callBackAction = std::move(done);
   isTournamentReward = reward.GetInfoType() == InfoType::TournamentReward;
-  title->text = isTournamentReward ? QString("نفر " + GetRank(reward.info.GetInt("rank")) + " " +
-                                             reward.info.GetText("tournament_name"))
-                                   : reward.info.GetUtfString("title");
+  const QString given = isTournamentReward ? QString("نفر " + GetRank(reward.info.GetInt("rank")) + " " +
+                                                     reward.info.GetText("tournament_name"))
+                                           : reward.info.GetUtfString("title");
+  // A gift that the server sent without a title still needs a heading over its prize.
+  title->text = given.isEmpty() ? "یک هدیه برای تو" : given;
   resourceListController->Initialize(reward.rewards);
 
   auto& handler = Shared<PendingRewardsHandler>();

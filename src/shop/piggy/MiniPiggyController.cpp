@@ -4,6 +4,7 @@
 #include "foundation/time/NetworkTime.h"
 #include "foundation/utility/Statics.h"
 #include "platform/runtime/Log.h"
+#include "shop/catalogue/ShopHandler.h"
 #include "shop/piggy/PiggyDialogController.h"
 #include "shop/piggy/PiggyHandler.h"
 #include "shop/purchases/IAPManager.h"
@@ -16,6 +17,13 @@ void MiniPiggyController::OnStarted() {
   Shared<IAPManager>().PurchaseFailed.Subscribe(this, [](const ShopItemDataPtr& item, const QString&) {
     Log::Error("Purchase failed for SKU: " + (item ? item->sku : QString()));
   });
+  // A piggy bought while no widget was there is completed through the shop, after which the next one begins.
+  const auto refresh = [this](int itemId) {
+    if (userPiggy && itemId == userPiggy->piggy.shopItemId) Shared<PiggyHandler>().GetUserPiggy();
+  };
+  Shared<ShopHandler>().VerifySuccess.Subscribe(this, refresh);
+  Shared<ShopHandler>().VerifyFailed.Subscribe(this,
+                                               [refresh](int itemId, const QString&) { refresh(itemId); });
   Shared<PiggyHandler>().GetUserPiggy();
 }
 
@@ -73,7 +81,7 @@ void MiniPiggyController::OnPurchased(const ShopItemDataPtr& item, const QString
   Log::Info("data.Sku " + item->sku);
   setVisible(false);
   // An unfinished purchase has been verified already, through the shop.
-  if (!Shared<IAPManager>().TakePending(token)) return Shared<PiggyHandler>().GetUserPiggy();
+  if (!Shared<IAPManager>().TakePending(token)) return;
   Shared<PiggyHandler>().Verify(*userPiggy, item->id, token);
 }
 

@@ -43,6 +43,19 @@ TEST_F(Dialogs, AQueuedShowWaitsForTheStackToEmpty) {
   EXPECT_FALSE(DialogManager::Instance().IsShowing());
 }
 
+TEST_F(Dialogs, TheStackIsNotIdleWhenADialogClosesAndAQueuedOneFollows) {
+  std::vector<bool> showing;
+  DialogManager::Instance().DialogClosed.Subscribe(
+      this, [&](Dialog*) { showing.push_back(DialogManager::Instance().IsShowing()); });
+  Message("A", Queue);
+  Message("B", Queue);
+  Tap("green");
+  EXPECT_EQ(Stack(), "B");
+  Tap("green");
+  EXPECT_EQ(Stack(), "");
+  EXPECT_THAT(showing, testing::ElementsAre(true, false));
+}
+
 TEST_F(Dialogs, AScenesOwnDialogIsHiddenAndKeptAndAnUnknownTypeShowsNothing) {
   auto* own = Show<Dialog>("DialogLogic { isTemplate: false; visible: false }");
   EXPECT_EQ(DialogManager::Instance().ShowDialog(own, OnTop), own);

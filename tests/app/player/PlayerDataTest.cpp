@@ -2,6 +2,7 @@
 #include "app/collections/CollectionManager.h"
 #include "app/games/Game.h"
 #include "app/levels/LevelManager.h"
+#include "app/player/ProfileHandler.h"
 #include "app/player/UserHandler.h"
 #include "app/resources/ResourceManager.h"
 #include "platform/runtime/Errors.h"
@@ -170,6 +171,43 @@ TEST_F(PlayerDataTest, RefusedPhoneRequestsAreNoSuccess) {
   for (const auto& [reply, expected] : cases) {
     heard.clear();
     handler.GetRespond(Sfs(reply));
+    EXPECT_EQ(heard, expected) << reply.toStdString();
+  }
+}
+
+TEST_F(PlayerDataTest, RefusedAccountRequestsRaiseNoSuccess) {
+  auto& account = Shared<UserHandler>();
+  auto& profiles = Shared<ProfileHandler>();
+  account.Initialize();
+  profiles.Initialize();
+  QString heard;
+  account.OnCollectionEquiped.Subscribe(
+      this, [&](int collection, int set) { heard += QString("equipped %1/%2").arg(collection).arg(set); });
+  account.SocialJoinReceive.Subscribe(
+      this, [&](const Setting& row) { heard += "joined " + row.key + "=" + row.value; });
+  profiles.ProfileUpdated.Subscribe(this, [&] { heard += "renamed"; });
+  profiles.ProfileReceived.Subscribe(
+      this, [&](const ProfilePtr& profile) { heard += profile ? "profile " + profile->name : "no profile"; });
+
+  user.userSettings.Add({"Social", "joined", "1"});
+
+  const std::pair<QString, QString> cases[] = {
+      {R"({"Command": "EquipCollection", "collection_id": 3, "collection_set_id": 30})", "equipped 3/30"},
+      {R"({"Command": "EquipCollection", "error": "limit exceed"})", ""},
+      {R"({"Command": "JoinSocial", "userSocialSetting": {"type": "Social", "key": "joined", "value": "3"}})",
+       "joined joined=3"},
+      // Refused: the channels as the player had them.
+      {R"({"Command": "JoinSocial", "error": "limit exceed"})", "joined joined=1"},
+      {R"({"Command": "UpdateProfile"})", "renamed"},
+      {R"({"Command": "UpdateProfile", "error": "limit exceed"})", ""},
+      {R"({"Command": "GetProfile", "profile": {"user_id": 9, "name": "Sara", "avatar": 2, "level": 1,
+        "created": 1800000000000}})",
+       "profile Sara"},
+      {R"({"Command": "GetProfile", "error": "limit exceed"})", "no profile"},
+  };
+  for (const auto& [reply, expected] : cases) {
+    heard.clear();
+    (reply.contains("Profile\"") ? static_cast<RequestHandler&>(profiles) : account).GetRespond(Sfs(reply));
     EXPECT_EQ(heard, expected) << reply.toStdString();
   }
 }

@@ -143,4 +143,19 @@ TEST(Event, ARaiseCallsThosePresentWhenItBeganExceptTheDead) {
   EXPECT_THAT(joining.heard, ElementsAre(2));
 }
 
+TEST(Event, UnsubscribingTakesTheLatestLivingSubscription) {
+  Event<int> event;
+  Listener listener;
+  event.Subscribe(&listener, &Listener::Hear);
+  listener.DropAll();
+  event.Subscribe(&listener, &Listener::Hear);
+  event.Subscribe(&listener, &Listener::Hear);
+  event.Unsubscribe(&listener, &Listener::Hear);
+  event.Raise(1);
+  event.Unsubscribe(&listener, &Listener::Hear);
+  event.Raise(2);
+  EXPECT_THAT(listener.heard, ElementsAre(1));
+  EXPECT_FALSE(event.HasSubscribers());
+}
+
 }  // namespace
