@@ -39,7 +39,7 @@ void LeaderboardDialog::OnShow() {
   auto& handler = Shared<TournamentHandler>();
   tournament->OnStart.Resubscribe(this, &LeaderboardDialog::TournamentStarted);
   tournament->OnFinish.Resubscribe(this, &LeaderboardDialog::OnShow);
-  handler.OnLeaderboardReceived.Resubscribe(this, &LeaderboardDialog::LeaderboardReceived);
+  handler.OnLeaderboardReceived.Resubscribe(this, &LeaderboardDialog::LeaderboardAnswered);
 
   const auto pack = TournamentAsset::Find(tournament->RemoteAssetKey());
   headerHolder->Show(pack.leaderboardHeader);
@@ -82,6 +82,14 @@ void LeaderboardDialog::LeaderboardReceived(const std::vector<LeaderboardUser>& 
   timerHolder->setVisible(true);
   tournament->timer.OnSecondChanged.Resubscribe(this, &LeaderboardDialog::Tick);
   Tick();
+}
+
+void LeaderboardDialog::LeaderboardAnswered(std::optional<int> asked,
+                                            const std::vector<LeaderboardUser>& rows, bool resumable,
+                                            bool prizeWaits) {
+  // A dialog shown before this one may have asked too, and its answer can come late.
+  if (asked && *asked != tournament->id) return;
+  LeaderboardReceived(rows, resumable, prizeWaits);
 }
 
 void LeaderboardDialog::TournamentStarted() {
