@@ -8,7 +8,7 @@ enum class GameType;
 enum class ResourceType;
 struct CollectionAsset;
 
-// The downloaded picture container. A picture is an address for an Image's source, empty for none.
+// The downloaded picture container. A picture is an address for a Picture's source, empty for none.
 class LiveopsAssetManager {
  public:
   static constexpr auto AssetKey = "asset_container";

@@ -31,7 +31,3 @@ QLineF Space::UnitVector(const QQuickItem* item) {
 QPointF Space::PositionFor(const QQuickItem* item, QPointF gamePosition) {
   return Middle(Parent(item)) - Middle(item) + FromGame(gamePosition);
 }
-
-QPointF Space::GamePosition(const QQuickItem* item) {
-  return FromGame(item->position() - PositionFor(item, {}));
-}

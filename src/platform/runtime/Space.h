@@ -21,6 +21,5 @@ QLineF UnitVector(const QQuickItem* item);
 inline QPointF FromGame(QPointF offset) { return {offset.x(), -offset.y()}; }
 // The x and y that put the item at that game position in its parent.
 QPointF PositionFor(const QQuickItem* item, QPointF gamePosition);
-QPointF GamePosition(const QQuickItem* item);
 
 }  // namespace Space

@@ -123,10 +123,6 @@ Tweener Tweens::Fade(const Owner* owner, QQuickItem* item, double to, double sec
   return Animate(owner, item, to, seconds, &QQuickItem::opacity, &QQuickItem::setOpacity);
 }
 
-Tweener Tweens::Rotate(const Owner* owner, QQuickItem* item, double degrees, double seconds) {
-  return Animate(owner, item, degrees, seconds, &QQuickItem::rotation, &QQuickItem::setRotation);
-}
-
 Tweener Tweens::DelayedCall(const Owner* owner, double seconds, std::function<void()> call) {
   return Start(owner, std::nullopt, seconds, nullptr).OnComplete(std::move(call));
 }

@@ -39,7 +39,6 @@ Tweener MoveCenter(const Owner* owner, QQuickItem* item, QPointF to, double seco
 Tweener MoveBy(const Owner* owner, QQuickItem* item, QPointF offset, double seconds);
 Tweener Scale(const Owner* owner, QQuickItem* item, double to, double seconds);
 Tweener Fade(const Owner* owner, QQuickItem* item, double to, double seconds);
-Tweener Rotate(const Owner* owner, QQuickItem* item, double degrees, double seconds);
 
 // Runs in a later frame even for a delay of 0.
 Tweener DelayedCall(const Owner* owner, double seconds, std::function<void()> call);
