@@ -30,7 +30,7 @@ std::shared_ptr<LiveopsAssetManager> LiveopsAssetManager::Instance() {
 
 std::shared_ptr<LiveopsAssetManager> LiveopsAssetManager::FromAsset(const Asset& asset) {
   if (!asset.data["resources"].isObject()) return nullptr;
-  const auto container = std::make_shared<LiveopsAssetManager>();
+  auto container = std::make_shared<LiveopsAssetManager>();
   for (const QJsonValue file : asset.data["avatars"].toArray())
     container->avatarSprites.push_back(asset.Picture(file));
   container->gameSpriteMap = Pictures(asset, "games");

@@ -94,7 +94,7 @@ void Reader::Expect(bool holds, const char* what) {
 }
 
 QJsonValue Reader::Member(const QString& name, Presence presence) const {
-  const QJsonValue json = object.value(Spell(name, naming));
+  QJsonValue json = object.value(Spell(name, naming));
   if (json.isUndefined() && presence == Presence::Required) throw Unreadable("the JSON lacks " + name);
   return json;
 }

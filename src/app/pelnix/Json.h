@@ -106,7 +106,7 @@ class Reader {
   template <class T>
   void Read(const QJsonValue& json, std::vector<T>& list) const {
     Expect(json.isArray() || json.isNull(), "an array");
-    for (const QJsonValue& element : json.toArray()) Read(element, list.emplace_back());
+    for (const QJsonValue element : json.toArray()) Read(element, list.emplace_back());
   }
 
   template <class T>

@@ -50,7 +50,7 @@ void PelHandler::MapActions() {
 
 Async<bool> PelHandler::CanProcess(ClientPtr, PacketPtr) { co_return true; }
 
-Task PelHandler::PreProcess(ClientPtr, PacketPtr) { return {}; }
+Task PelHandler::PreProcess(ClientPtr, PacketPtr) { co_return; }
 
 Async<bool> PelHandler::PassesChecks(ClientPtr client, PacketPtr packet) {
   const QString route = packet->ToRoute();

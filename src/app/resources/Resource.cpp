@@ -77,6 +77,7 @@ ResourceListPtr ResourceList::MergeResourceLists(const std::vector<ResourceListP
   }
 
   std::vector<ResourceListItem> items;
+  items.reserve(totals.size());
   for (const auto& entry : totals) items.push_back(entry.second);
   return New(std::move(items));
 }

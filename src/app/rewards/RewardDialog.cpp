@@ -19,7 +19,7 @@ QString TitleFor(std::optional<int> rank) {
 
 }  // namespace
 
-RewardDialog* RewardDialog::Show(ResourceListPtr list, bool leaderBoardWinner, DialogShowOption option,
+RewardDialog* RewardDialog::Show(const ResourceListPtr& list, bool leaderBoardWinner, DialogShowOption option,
                                  std::optional<int> userRank) {
   return DialogManager::Instance().ShowDialog<RewardDialog>(
       option, [=](RewardDialog* dialog) { dialog->Fill(list, leaderBoardWinner, userRank); });

@@ -25,7 +25,7 @@ class RewardDialog : public Dialog {
   STATE(int, index, 0)
 
   // Gives none when the show is deferred. An empty list closes the dialog at once.
-  static RewardDialog* Show(ResourceListPtr list, bool leaderBoardWinner = false,
+  static RewardDialog* Show(const ResourceListPtr& list, bool leaderBoardWinner = false,
                             DialogShowOption option = DialogShowOption::OnTop,
                             std::optional<int> userRank = std::nullopt);
 

@@ -8,7 +8,7 @@
 namespace {
 
 QJsonValue Member(const QJsonObject& object, const char* name, QJsonValue::Type type) {
-  const QJsonValue value = object[name];
+  QJsonValue value = object[name];
   if (!value.isUndefined() && !value.isNull() && value.type() != type) throw Failure(name);
   return value;
 }

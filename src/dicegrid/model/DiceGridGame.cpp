@@ -15,6 +15,7 @@ GridGameBoard ReadBoard(const SFSObject& data) {
   const int columnCount = data.GetInt("column_count");
   const SFSArray rules = data.GetSFSArray("rules");
   std::vector<GridBoxData> boxes;
+  boxes.reserve(rules.Size());
   for (int index = 0; index < rules.Size(); ++index) {
     boxes.emplace_back(index, columnCount, rules.GetSFSArray(index).Ints());
   }

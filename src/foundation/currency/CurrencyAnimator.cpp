@@ -35,10 +35,12 @@ void Land(const Ref<QQuickItem>& icon, const Ref<QQuickItem>& target,
   if (target && options.scaleTargetAfterAnimation) Punch(*AllFlights(), target, options);
 }
 
-Spawned FlyAfterBurst(const Owner* caller, Ref<QQuickItem> target, const Options& options,
+Spawned FlyAfterBurst(const Owner* caller, const Ref<QQuickItem>& target, const Options& options,
                       Completion completion, Hit hit) {
-  return [target, options, completion = Weakly(caller, completion), hit = Weakly(caller, hit)](
-             const Icons& icons) { AnimateAll(AllFlights(), icons, target, options, completion, hit); };
+  return [target, options, completion = Weakly(caller, std::move(completion)),
+          hit = Weakly(caller, std::move(hit))](const Icons& icons) {
+    AnimateAll(AllFlights(), icons, target, options, completion, hit);
+  };
 }
 
 }  // namespace
@@ -59,15 +61,16 @@ void Animate(const Owner* caller, QQuickItem* icon, QQuickItem* target, const Op
         .Delay(startDelay);
   }
   // Apart from the icon's tweens, so that a counter hears of every hit even when an icon is lost.
-  Tweens::DelayedCall(AllFlights(), startDelay + seconds,
-                      [icon = Ref(icon), target = Ref(target), chosen, landed = Weakly(caller, completion)] {
-                        landed();
-                        Land(icon, target, chosen);
-                      });
+  Tweens::DelayedCall(
+      AllFlights(), startDelay + seconds,
+      [icon = Ref(icon), target = Ref(target), chosen, landed = Weakly(caller, std::move(completion))] {
+        landed();
+        Land(icon, target, chosen);
+      });
 }
 
 void AnimateAll(const Owner* caller, const Icons& icons, QQuickItem* target, const Options& options,
-                Completion completion, Hit hit) {
+                const Completion& completion, const Hit& hit) {
   const int count = static_cast<int>(icons.size());
   const double spacing = GetOptions(options).delayBetweenCurrencies;
   for (int i = 0; i < count; ++i) {
@@ -104,7 +107,7 @@ void SpawnCurrenciesFromPool(const Owner* caller, const Icons& icons, QPointF po
     if (chosen.scaleOnSpawn)
       Tweens::Scale(AllFlights(), icon, chosen.spawnEndScale, seconds).Ease(chosen.spawnEase);
   }
-  Tweens::DelayedCall(AllFlights(), seconds, [icons, spawned = Weakly(caller, spawned)] {
+  Tweens::DelayedCall(AllFlights(), seconds, [icons, spawned = Weakly(caller, std::move(spawned))] {
     spawned(icons);
   }).Unscaled();
 }

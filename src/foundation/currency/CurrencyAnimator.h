@@ -25,7 +25,7 @@ CurrencyAnimationOptions GetOptions(const Options& options);
 void Animate(const Owner* caller, QQuickItem* icon, QQuickItem* target, const Options& options = {},
              double startDelay = 0, Completion completion = {});
 void AnimateAll(const Owner* caller, const Icons& icons, QQuickItem* target, const Options& options = {},
-                Completion completion = {}, Hit hit = {});
+                const Completion& completion = {}, const Hit& hit = {});
 
 // `spawned` is called when the burst is over.
 Icons SpawnCurrencies(const Owner* caller, QQmlComponent* currencyTemplate, QPointF position, int amount,

@@ -28,12 +28,14 @@ Tween& Tween::Create(QQuickItem* target, double from, double to, std::function<v
                      double seconds) {
   Shared<RunningTweens>().StopFirstOn(target);
   return Start(
-      target, [=](double progress) { callback(std::lerp(from, to, progress)); }, seconds);
+      target,
+      [=, callback = std::move(callback)](double progress) { callback(std::lerp(from, to, progress)); },
+      seconds);
 }
 
 Tween& Tween::Create(QQuickItem* target, QVector3D from, QVector3D to,
                      std::function<void(QVector3D)> callback, double seconds) {
-  const auto action = [=](double progress) {
+  const auto action = [=, callback = std::move(callback)](double progress) {
     callback(progress == 1 ? to : from + (to - from) * static_cast<float>(progress));
   };
   return Start(target, action, seconds);

@@ -23,7 +23,7 @@ const std::vector<CheckPointPtr>& CheckPointManager::GetCheckPointsList() {
   return Shared<CheckPointManager>().checkPoints;
 }
 
-void CheckPointEventHandler::ChangeCheckpointValue(std::vector<CheckPointPtr> reached) {
+void CheckPointEventHandler::ChangeCheckpointValue(const std::vector<CheckPointPtr>& reached) {
   checkPoints = reached;
   OnCheckpointValueChanged.Raise(reached);
 }

@@ -30,7 +30,7 @@ class CheckPointManager {
 
 // The shared channel for the checkpoints that the running game has reached.
 struct CheckPointEventHandler {
-  void ChangeCheckpointValue(std::vector<CheckPointPtr> reached);
+  void ChangeCheckpointValue(const std::vector<CheckPointPtr>& reached);
   void ClearCheckpointValue() { checkPoints.clear(); }
   void UpdateTutorialScore(int total) const { OntutorialUpdateScore.Raise(total); }
 

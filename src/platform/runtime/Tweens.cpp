@@ -37,7 +37,7 @@ struct ItemTweens {
   std::vector<std::weak_ptr<TweenJob>> jobs;
 };
 
-Tweener Start(const Owner* owner, std::optional<QPointer<QQuickItem>> item, double seconds,
+Tweener Start(const Owner* owner, const std::optional<QPointer<QQuickItem>>& item, double seconds,
               std::function<void(double)> apply) {
   const auto job = std::make_shared<TweenJob>();
   job->item = item;
@@ -89,8 +89,9 @@ TweenJob& Tweener::GetJob() const { return static_cast<TweenJob&>(Require(work, 
 
 Tweener Tweens::Value(const Owner* owner, double from, double to, double seconds,
                       std::function<void(double)> apply) {
-  return Start(owner, std::nullopt, seconds,
-               [=](double progress) { apply(from * (1 - progress) + to * progress); });
+  return Start(owner, std::nullopt, seconds, [=, apply = std::move(apply)](double progress) {
+    apply(from * (1 - progress) + to * progress);
+  });
 }
 
 Tweener Tweens::Move(const Owner* owner, QQuickItem* item, QPointF to, double seconds) {

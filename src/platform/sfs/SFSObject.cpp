@@ -156,7 +156,9 @@ const std::vector<SFSEntry>& SFSObject::Entries() const {
 }
 
 SFSObject& SFSObject::PutAll(const SFSObject& other) {
-  for (const SFSObject source = other; const SFSEntry& entry : source.Entries()) Put(entry.key, entry.value);
+  // Into itself it changes nothing, and the loop would walk entries that it moves.
+  if (&other == this) return *this;
+  for (const SFSEntry& entry : other.Entries()) Put(entry.key, entry.value);
   return *this;
 }
 

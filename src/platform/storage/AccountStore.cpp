@@ -36,7 +36,7 @@ void AccountStore::Write(const QString& name, const QByteArray& record) {
 QByteArray AccountStore::SealingKey() {
   if (const auto key = DataFolder::Read(keyFile)) return *key;
   Log::Warning("No keychain service: the account is sealed in the data folder instead");
-  const QByteArray key = Aes::RandomBytes(keySize);
+  QByteArray key = Aes::RandomBytes(keySize);
   DataFolder::Write(keyFile, key);
   return key;
 }

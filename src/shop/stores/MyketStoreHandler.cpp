@@ -44,6 +44,7 @@ void MyketStoreHandler::OnQueryInventorySucceeded(const std::vector<MyketPurchas
       details.push_back({product.productId, *price, product.title, product.description});
   }
   std::vector<StorePurchaseData> held;
+  held.reserve(purchases.size());
   for (const MyketPurchase& purchase : purchases)
     held.push_back({StorePurchaseData::unknownItem, purchase.purchaseToken, purchase.productId});
   InvokeStoreInitialized(details, held);

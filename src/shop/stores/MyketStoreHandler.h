@@ -6,7 +6,7 @@
 // The Myket client. Its purchases carry no item id, so it remembers the one that it started.
 class MyketStoreHandler : public StoreHandler {
  public:
-  MyketStoreHandler(QString key, std::shared_ptr<MyketBilling> billing);
+  MyketStoreHandler(QString key, std::shared_ptr<MyketBilling> plugin);
 
   void Initialize(const QStringList& products) override;
   void Purchase(int id, const QString& sku) override;

@@ -8,7 +8,7 @@
 
 void ChatConversationUI::OnCreated() { button->Clicked.Subscribe(this, &ChatConversationUI::OpenChatDialog); }
 
-void ChatConversationUI::InitChatConversationUI(ConversationPtr record, int messagePreviewLimit) {
+void ChatConversationUI::InitChatConversationUI(const ConversationPtr& record, int messagePreviewLimit) {
   Log::Info("Initializing ChatConversationUI with conversationDto: " + QString::number(record->id));
   conversationDto = record;
   if (record->lastMessageTime)

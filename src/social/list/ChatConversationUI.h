@@ -19,7 +19,7 @@ class ChatConversationUI : public Component {
   REF(QQuickItem, unreadMessagesHolder)
   REF(Label, unreadMessagesCountText)
 
-  void InitChatConversationUI(ConversationPtr record, int messagePreviewLimit);
+  void InitChatConversationUI(const ConversationPtr& record, int messagePreviewLimit);
 
   ConversationPtr conversationDto;
 
