@@ -112,6 +112,12 @@ class BadRepliesJourney : public RandomPlay {
   }
 
  public:
+  // For a long run, which may be cut short.
+  void ReportProgress(int step) const {
+    std::cout << "After " << step << " steps " << tried.size() << " of " << known.size() << " ways were tried"
+              << std::endl;
+  }
+
   // A device signs up once, so its first message comes again only after a reinstall.
   void ReinstallWhileSignUpIsUntried() {
     if (!everyWay || !IsMovingOn() || !OneIn(50)) return;
@@ -155,8 +161,9 @@ class BadRepliesJourney : public RandomPlay {
 TEST_F(BadRepliesJourney, TheAppGoesOnOrOffersAReload) {
   const ExpectedError anyError;
   LaunchAsReturningPlayer();
-  for (int step = Steps(150); step > 0; --step) {
+  for (int step = 1; step <= Steps(150); ++step) {
     PlayStep();
     ReinstallWhileSignUpIsUntried();
+    if (step % 1000 == 0) ReportProgress(step);
   }
 }
