@@ -124,10 +124,11 @@ QRectF Label::PaintedRect() {
 void Label::Paint(QPainter& painter) {
   painter.translate(textRect.topLeft());
   if (const double stroke = OutlineWidth(); stroke > 0) {
-    const QPainterPath shapes = GlyphShapes(layout);
-    const QPen pen(*outline, stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    painter.strokePath(shapes.translated(0, stroke * 0.4), pen);
-    painter.strokePath(shapes, pen);
+    // Outlined once and filled twice: the outline is most of a label's cost.
+    QPainterPathStroker stroker(QPen(*outline, stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QPainterPath rim = stroker.createStroke(GlyphShapes(layout));
+    painter.fillPath(rim.translated(0, stroke * 0.4), *outline);
+    painter.fillPath(rim, *outline);
   }
   QList<QTextLayout::FormatRange> colored;
   for (const auto& span : display.spans) {
