@@ -2,7 +2,6 @@
 
 #include "DiceTable.h"
 #include "Journey.h"
-#include "dice/score/PlayerScorePanel.h"
 #include "standin/extensions/realtime/RealtimeGameExtension.h"
 
 // Base of the journeys through a realtime match. Against a bot the player begins.
