@@ -92,12 +92,13 @@ Scene {
         messagePopupTemplate: RealtimeTextMessagePopup {
         }
 
-        // Placed so that a bubble's tail points at the speaker's avatar.
+        // A bubble hangs from the speaker's panel just below the timer row, which must stay readable
+        // while the turn runs; it covers only the first rounds' rows for its short life.
         Item {
             id: playerTexts
             objectName: "playerTexts"
             x: playerPanel.x + playerPanel.width - 356
-            y: playerPanel.y + 76
+            y: playerPanel.y + playerPanel.timerBottom - 48
         }
         Item {
             id: rivalTexts

@@ -9,6 +9,6 @@ void TournamentClock::Show(const Tournament& tournament, const QString& finished
     return;
   }
   const QString titleString = tournament.state == TournamentState::PreStart ? "تا شروع:" : "تا پایان:";
-  timeText->text = titleString + ' ' +
-                   Statics::SecToStringWithDetail(static_cast<int>(tournament.timer.RemainingSecond()));
+  timeText->text =
+      titleString + ' ' + Statics::SecToStringWithDetail(WholeSeconds(tournament.timer.RemainingSecond()));
 }

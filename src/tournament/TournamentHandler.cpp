@@ -2,6 +2,7 @@
 
 void TournamentHandler::Initialize() {
   RequestHandler::Initialize();
+  leaderboardsAsked.clear();
   AddReader("LeaderBoard", &TournamentHandler::ReadLeaderboard);
   AddReader("GetReward", [this](const SFSObject&) { RewardReceive.Raise(); });
   AddReader("GetTournamentFreePlays", &TournamentHandler::ReadFreePlays);
@@ -13,6 +14,11 @@ void TournamentHandler::GetTournamentFreePlays() {
   Send();
 }
 
+void TournamentHandler::GetLeaderBoard(int tournamentId) {
+  leaderboardsAsked.push_back(tournamentId);
+  Ask("LeaderBoard", tournamentId);
+}
+
 void TournamentHandler::Ask(const QString& command, int tournamentId) {
   CreateCommand(command);
   sFSObject.PutInt("tournament_id", tournamentId);
@@ -20,7 +26,12 @@ void TournamentHandler::Ask(const QString& command, int tournamentId) {
 }
 
 void TournamentHandler::ReadLeaderboard(const SFSObject& response) {
-  OnLeaderboardReceived.Raise(response.GetSFSArray("leaderboard").Map(&LeaderboardUser::New),
+  std::optional<int> asked;
+  if (!leaderboardsAsked.empty()) {
+    asked = leaderboardsAsked.front();
+    leaderboardsAsked.pop_front();
+  }
+  OnLeaderboardReceived.Raise(asked, response.GetSFSArray("leaderboard").Map(&LeaderboardUser::New),
                               response.ContainsKey("has_resume"), response.ContainsKey("has_reward"));
 }
 

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QRegularExpression>
 #include <algorithm>
 #include <iostream>
 #include <set>
@@ -8,50 +9,69 @@
 
 namespace {
 
+// A way to spoil a message, made only when it is chosen: a login's payload has a thousand.
 struct Spoiled {
   QString how;
-  SFSValue value;
+  std::function<SFSValue()> make;
 };
 
-// Every way to spoil one thing in a value, at any depth. A list's first element stands for all.
+Spoiled Replace(const QString& how, SFSValue value) {
+  return {how, [value = std::move(value)] { return value; }};
+}
+
+// Every way to spoil one thing in a value, at any depth. A list's first element stands for all. The ways
+// refer to `value`, which must outlive them.
 std::vector<Spoiled> Spoil(const SFSValue& value) {
-  std::vector<Spoiled> ways{{" of another type", value.As<QString>() ? SFSValue(7) : SFSValue(QString("x"))}};
+  std::vector<Spoiled> ways{
+      Replace(" of another type", value.As<QString>() ? SFSValue(7) : SFSValue(QString("x")))};
   if (value.As<int>()) {
-    ways.push_back({" negative", -1});
-    ways.push_back({" too large", 1000});
+    ways.push_back(Replace(" negative", -1));
+    ways.push_back(Replace(" too large", 1000));
   } else if (value.As<qint64>()) {
-    ways.push_back({" negative", qint64{-1}});
-    ways.push_back({" too large", qint64{1} << 50});
+    ways.push_back(Replace(" negative", qint64{-1}));
+    ways.push_back(Replace(" too large", qint64{1} << 50));
+  } else if (value.As<double>()) {
+    ways.push_back(Replace(" not a number", std::nan("")));
+    ways.push_back(Replace(" too large", 1e300));
   } else if (value.As<QString>()) {
-    ways.push_back({" unknown", QString("x")});
+    ways.push_back(Replace(" unknown", QString("x")));
   } else if (const auto* list = value.As<SFSArray>(); list && list->Size() > 0) {
-    for (const Spoiled& first : Spoil(list->Values().front())) {
-      SFSArray changed;
-      changed.Add(first.value);
-      for (int i = 1; i < list->Size(); ++i) changed.Add(list->Values()[i]);
-      ways.push_back({"[0]" + first.how, changed});
+    for (Spoiled& first : Spoil(list->Values().front())) {
+      ways.push_back({"[0]" + first.how, [list, make = std::move(first.make)] {
+                        SFSArray changed;
+                        changed.Add(make());
+                        for (int i = 1; i < list->Size(); ++i) changed.Add(list->Values()[i]);
+                        return SFSValue(changed);
+                      }});
     }
   } else if (const auto* object = value.As<SFSObject>()) {
     for (const SFSEntry& entry : object->Entries()) {
       // Without it the message is no reply at all, but silence.
       if (entry.key == "Command") continue;
-      SFSObject without = *object;
-      without.RemoveElement(entry.key);
-      ways.push_back({"." + entry.key + " missing", without});
-      for (const Spoiled& inner : Spoil(entry.value))
-        ways.push_back({"." + entry.key + inner.how, SFSObject(*object).Put(entry.key, inner.value)});
+      const QString key = entry.key;
+      ways.push_back({"." + key + " missing", [object, key] {
+                        SFSObject without = *object;
+                        without.RemoveElement(key);
+                        return SFSValue(without);
+                      }});
+      for (Spoiled& inner : Spoil(entry.value)) {
+        ways.push_back({"." + key + inner.how, [object, key, make = std::move(inner.make)] {
+                          return SFSValue(SFSObject(*object).Put(key, make()));
+                        }});
+      }
     }
   }
   return ways;
 }
 
-std::vector<Spoiled> SpoilMessage(const SFSObject& message) {
-  std::vector<Spoiled> ways = Spoil(message);
-  std::erase_if(ways, [](const Spoiled& way) { return !way.value.As<SFSObject>(); });
+std::vector<Spoiled> SpoilMessage(const SFSObject& message, const SFSValue& whole) {
+  std::vector<Spoiled> ways = Spoil(whole);
+  // A message is an object.
+  ways.erase(ways.begin());
   for (const QString error : {"broken", "limit exceed"}) {
     SFSObject refusal;
     if (message.ContainsKey("Command")) refusal.PutUtfString("Command", message.GetUtfString("Command"));
-    ways.push_back({" refused: " + error, refusal.PutUtfString("error", error)});
+    ways.push_back(Replace(" refused: " + error, refusal.PutUtfString("error", error)));
   }
   return ways;
 }
@@ -65,14 +85,24 @@ class BadRepliesJourney : public RandomPlay {
       // The menu's messages mostly stay sound, or play would seldom get into a game. Even when every way is
       // wanted half of the others stay sound, but a reload brings the start-up's messages again at once.
       const bool startUp = extension == "InitialData" || extension == "Signup";
-      if (everyWay ? startUp || OneIn(2) : OneIn(extension.endsWith("Game") || startUp ? 3 : 10))
-        SpoilAnew(extension + " " + delivery.params.GetUtfString("Command"), delivery.params);
+      const bool spoils =
+          everyWay ? startUp || OneIn(2) : OneIn(extension.endsWith("Game") || startUp ? 3 : 10);
+      SpoilAnew(extension + " " + delivery.params.GetUtfString("Command"), delivery.params, spoils);
     });
   }
 
   ~BadRepliesJourney() override {
     std::cout << tried.size() << " of " << known.size() << " ways to spoil a message were tried\n";
     if (everyWay) {
+      static const QRegularExpression how(R"(\.| refused)");
+      std::map<QString, std::pair<int, int>> messages;
+      for (const QString& way : known) {
+        auto& [triedWays, knownWays] = messages[way.left(way.indexOf(how))];
+        triedWays += tried.contains(way) ? 1 : 0;
+        ++knownWays;
+      }
+      for (const auto& [name, counts] : messages)
+        std::cout << "  " << name.toStdString() << ": " << counts.first << " of " << counts.second << "\n";
       std::vector<QString> left;
       std::ranges::set_difference(known, tried, std::back_inserter(left));
       for (const QString& way : left) std::cout << "  untried: " << way.toStdString() << "\n";
@@ -97,9 +127,12 @@ class BadRepliesJourney : public RandomPlay {
   }
 
  private:
-  void SpoilAnew(const QString& name, SFSObject& message) {
-    std::vector<Spoiled> ways = SpoilMessage(message);
+  // Learns every way to spoil the message, and if `spoils`, spoils it in one not tried before.
+  void SpoilAnew(const QString& name, SFSObject& message, bool spoils) {
+    const SFSValue whole(message);
+    std::vector<Spoiled> ways = SpoilMessage(message, whole);
     for (const Spoiled& way : ways) known.insert(name + way.how);
+    if (!spoils) return;
     std::erase_if(ways, [&](const Spoiled& way) { return tried.contains(name + way.how); });
     if (ways.empty()) return;
     // The outer keys first: they steer what the app does next.
@@ -109,7 +142,7 @@ class BadRepliesJourney : public RandomPlay {
     const Spoiled& way = ways[Below(static_cast<int>(ways.size()))];
     tried.insert(name + way.how);
     Note("spoil " + name + way.how);
-    message = *way.value.As<SFSObject>();
+    message = *way.make().As<SFSObject>();
   }
 
   const bool everyWay = qEnvironmentVariableIsSet("DORNEL_EVERY_WAY");

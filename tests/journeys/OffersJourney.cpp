@@ -46,6 +46,25 @@ TEST_F(OffersJourney, AGroupsFreeItemNeedsNoStore) {
   EXPECT_TRUE(Shared<TestStore>().Held().empty());
 }
 
+TEST_F(OffersJourney, ClosingAGroupAsksFirstAndOnlyLeavingGivesItUp) {
+  offers.Give(player, "offer_group_id", 1);
+  StartAtMenu();
+  Wait("slot0");
+  Tap("OfferGroupDialog/close");
+  Wait("OfferGroupClosePanel/exit");
+  Run(1);
+  Shot("offer-group-close");
+  Tap("OfferGroupClosePanel/back");
+  Gone("OfferGroupClosePanel");
+  Tap("OfferGroupDialog/close");
+  Tap("OfferGroupClosePanel/exit");
+  Gone("OfferGroupDialog");
+  EXPECT_FALSE(Shows("OfferGroupClosePanel"));
+  WaitUntil("the group is given up",
+            [&] { return !standIn.server.Received("Offer", "RemoveOfferGroup").empty(); });
+  EXPECT_EQ(standIn.server.Received("Offer", "RemoveOfferGroup").size(), 1U);
+}
+
 TEST_F(OffersJourney, AnOfferThatExpiresInTheStoreIsStillDelivered) {
   standIn.catalogue.EditRow("offers", 1, SFSObject().PutLong("duration", 20000));
   offers.Give(player, "offer_id", 1);

@@ -110,6 +110,14 @@ TEST_F(RealtimeMatchJourney, WinsTheMatchThatCompletesAStreak) {
   Expect("rivalTexts/bubbleText", "موفق باشی!");
   EXPECT_EQ(Sent("SendTextMessage"), 1);
   Run(0.4);
+  // Both turn timers and totals stay readable under the bubbles.
+  for (const char* bubble : {"playerTexts/bubble", "rivalTexts/bubble"}) {
+    for (const char* part : {"scorePanel/turnTimer", "rivalScorePanel/turnTimer", "scorePanel/totalScore",
+                             "rivalScorePanel/totalScore"}) {
+      EXPECT_FALSE(Screen::ShownRect(Wait(bubble)).intersects(Screen::ShownRect(Wait(part))))
+          << bubble << " " << part;
+    }
+  }
   Shot("realtime-bubbles");
   Gone("bubbleText");
   Bank();

@@ -5,6 +5,7 @@
 #include "app/player/User.h"
 #include "app/player/UserHandler.h"
 #include "platform/runtime/Application.h"
+#include "platform/runtime/FrameLoop.h"
 #include "platform/ui/Button.h"
 #include "shop/purchases/IAPManager.h"
 
@@ -127,6 +128,12 @@ TEST_F(ReloadJourney, AFailedSwitchOpensTheCurtainAndOffersAReload) {
   Shared<SceneLoader>().LoadMenuScene(nullptr, true);
   Wait("MessageDialog");
   EXPECT_FALSE(Shared<SceneLoader>().IsBusy());
+  ReloadBy("شروع دوباره");
+  // The error of a component that fails to start is caught where it starts, yet the scene cannot run.
+  const ExpectedError notStarted("the scene Menu could not start");
+  Scenes::Loaded.SubscribeOnce(
+      this, [this] { FrameLoop::Starting.SubscribeOnce(this, [] { throw Failure("broken scene"); }); });
+  Shared<SceneLoader>().LoadMenuScene(nullptr, true);
   ReloadBy("شروع دوباره");
 }
 

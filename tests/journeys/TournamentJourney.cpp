@@ -269,3 +269,24 @@ TEST_F(TournamentJourney, HomeIsWholeWithManyTournamentsOneAndNone) {
   Tap("tournamentsTab");
   Wait("tournamentsPage/noTournaments");
 }
+
+// A leaderboard reply names no tournament: a late one belongs to the dialog that asked for it.
+TEST_F(TournamentJourney, ALateLeaderboardStaysOutOfTheNextDialog) {
+  Server().SetScore(player, lastWeek, 13000);
+  Server().SetScore(player, plain, 400);
+  StartAtMenu();
+  standIn.server.Delay("Tournament", "LeaderBoard", 3);
+  Tap("tournamentsTab");
+  Tap(QString("banner%1/open").arg(lastWeek));
+  Run(0.5);
+  CloseDialog();
+  Tap(QString("banner%1/open").arg(plain));
+  Run(2.8);
+  EXPECT_EQ(Asked("LeaderBoard"), 2u);
+  EXPECT_FALSE(Shows("LeaderboardDialog/time"));
+  EXPECT_FALSE(Shows("ownRow"));
+  EXPECT_FALSE(LocalData::Map().ContainsKey(QString("previous_leaderboard_%1").arg(plain)));
+  Shot("tournament-late-leaderboard");
+  Wait("LeaderboardDialog/play");
+  Expect("ownRow/score", "400");
+}

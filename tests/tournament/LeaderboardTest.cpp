@@ -51,6 +51,25 @@ TEST(TournamentHandler, FreePlaysChangeOnlyWithTheirKey) {
   }
 }
 
+TEST(TournamentHandler, EachLeaderboardAnswersTheOldestOpenRequest) {
+  TournamentHandler handler;
+  handler.Initialize();
+  std::vector<std::optional<int>> answered;
+  handler.OnLeaderboardReceived.Subscribe(
+      &handler, [&](std::optional<int> asked, auto&&...) { answered.push_back(asked); });
+  const auto reply = SFSObject::NewFromJsonData(R"({"Command": "LeaderBoard", "leaderboard": []})");
+  handler.GetLeaderBoard(9);
+  handler.GetLeaderBoard(1);
+  handler.GetRespond(reply);
+  handler.GetLeaderBoard(9);
+  for (int i = 0; i < 3; ++i) handler.GetRespond(reply);
+  // A new link forgets what the old one was still owed.
+  handler.GetLeaderBoard(4);
+  handler.Initialize();
+  handler.GetRespond(reply);
+  EXPECT_EQ(answered, (std::vector<std::optional<int>>{9, 1, 9, std::nullopt, std::nullopt}));
+}
+
 class InGameLeaderboardTest : public AppFixture {
  protected:
   void SetUp() override {

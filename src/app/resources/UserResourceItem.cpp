@@ -26,7 +26,7 @@ void UserResourceItem::CheckResource(const std::optional<UserResource>& holding)
     OverrideValue(holding->value);
     ResourceUpdated.Raise();
   } else {
-    CountDown(static_cast<int>(ToSeconds(*holding->expireDate - NetworkTime::Now())));
+    CountDown(WholeSeconds(*holding->expireDate - NetworkTime::Now()));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/games/GamePlayData.h"
 #include "app/games/MenuData.h"
+#include "platform/runtime/Errors.h"
 #include "platform/runtime/Wait.h"
 
 namespace {
@@ -18,6 +19,15 @@ class Raised {
 
  private:
   bool& guard;
+};
+
+// Notes an error caught while a scene's components are made and started: such a scene cannot run.
+class StartWatch : public Owner {
+ public:
+  StartWatch() {
+    Errors::Caught.Subscribe(this, [this] { failed = true; });
+  }
+  bool failed = false;
 };
 
 }  // namespace
@@ -51,8 +61,11 @@ Task SceneLoader::LoadRealtime(std::shared_ptr<RealtimeGame> game) {
   if (IsBusy()) co_return;
   const Raised guard(changingScene);
   co_await WaitUnscaled(ToSeconds(Millis(switchDelay)));
+  const StartWatch watch;
   co_await LoadSceneAdditive(SceneName::Realtime);
   SetActiveScene(SceneName::Realtime);
+  co_await NextFrame();
+  if (watch.failed) SceneChangeFailed.RaiseGuarded();
 }
 
 Task SceneLoader::ChangeScene(SceneName sceneName, bool withUI, int delayMillisecond) {
@@ -62,10 +75,13 @@ Task SceneLoader::ChangeScene(SceneName sceneName, bool withUI, int delayMillise
     SceneChanging.Raise(sceneName, withUI);
     co_await WaitUnscaled(ToSeconds(Millis(delayMillisecond)));
     co_await UnloadScene(currentActiveScene);
+    const StartWatch watch;
     co_await LoadSceneAdditive(sceneName);
     SetActiveScene(sceneName);
     Scenes::SetActive(currentActiveScene);
     SceneChanged.Raise(sceneName, withUI);
+    co_await NextFrame();
+    if (watch.failed) throw Failure("the scene " + NameOf(sceneName) + " could not start");
   } catch (...) {
     SceneChangeFailed.RaiseGuarded();
     throw;

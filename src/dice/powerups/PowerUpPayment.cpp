@@ -32,7 +32,7 @@ std::optional<ResourceType> InUse(const User& user, ResourceType unlimitedType, 
 }
 
 int SecondsLeft(const User& user, ResourceType unlimitedType) {
-  return static_cast<int>(ToSeconds(TimeLeft(user, unlimitedType)));
+  return WholeSeconds(TimeLeft(user, unlimitedType));
 }
 
 void OpenShop() { DialogManager::Instance().ShowDialog("ShopDialog", DialogShowOption::OnTop); }

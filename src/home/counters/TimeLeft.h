@@ -6,8 +6,7 @@
 
 // Whole seconds until the moment; 0 for none or a past one.
 inline int SecondsUntil(std::optional<Moment> expiry) {
-  constexpr double longest = 1e9;
-  return expiry ? static_cast<int>(std::clamp(ToSeconds(*expiry - NetworkTime::Now()), 0.0, longest)) : 0;
+  return expiry ? std::max(0, WholeSeconds(*expiry - NetworkTime::Now())) : 0;
 }
 
 inline int SecondsLeftOf(ResourceType type) {

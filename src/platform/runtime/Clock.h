@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtGlobal>
+#include <algorithm>
 #include <chrono>
 
 using Millis = std::chrono::duration<qint64, std::milli>;
@@ -9,6 +10,13 @@ using Moment = std::chrono::sys_time<Millis>;
 inline Moment FromUnixMillis(qint64 milliseconds) { return Moment(Millis(milliseconds)); }
 inline qint64 ToUnixMillis(Moment moment) { return moment.time_since_epoch().count(); }
 inline double ToSeconds(Millis span) { return static_cast<double>(span.count()) / 1000; }
+// Whole seconds for a countdown, held to ±31 years: a time that came from outside may lie ages away, and a
+// plain cast of it to int is undefined.
+inline int WholeSeconds(double seconds) {
+  constexpr double longest = 1e9;
+  return seconds == seconds ? static_cast<int>(std::clamp(seconds, -longest, longest)) : 0;
+}
+inline int WholeSeconds(Millis span) { return WholeSeconds(ToSeconds(span)); }
 
 // The one source of time. It is the machine's until a test makes it stepped.
 namespace Clock {

@@ -7,6 +7,7 @@ RealtimeTextMessagePopupLogic {
 
     height: 130
     messageRtlText: label
+    objectName: "bubble"
     popupAnimation: animation
     transformOrigin: Item.TopRight
     width: 460

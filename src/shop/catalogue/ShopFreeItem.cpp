@@ -60,7 +60,7 @@ void ShopFreeItem::Initialize() {
   rewardText->text = QString::number(Require(Gift(), "the free gift").resourceItems.at(0).Amount());
   collectButton->setVisible(available);
   timerButton->setVisible(!available);
-  if (!available) tickTimer->StartTimer(static_cast<int>(secondsLeft) + graceSeconds);
+  if (!available) tickTimer->StartTimer(WholeSeconds(secondsLeft) + graceSeconds);
 }
 
 void ShopFreeItem::CollectClicked() {

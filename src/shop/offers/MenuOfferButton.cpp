@@ -37,7 +37,7 @@ void MenuOfferButton::OnStarted() {
   tickTimer->SecondChange.Subscribe(
       this, [this](int seconds) { timerText->text = Statics::SecToStringWithDetail(seconds); });
   tickTimer->Finish.Subscribe(this, &MenuOfferButton::Retire);
-  tickTimer->StartTimer(static_cast<int>(userOffer.RemainingTime()));
+  tickTimer->StartTimer(WholeSeconds(userOffer.RemainingTime()));
 }
 
 void MenuOfferButton::Open() {

@@ -18,7 +18,7 @@ void OfferDetails::Show(const UserOffer& userOffer) {
   FollowPrices(this, [this, item] { ShowPrices(*item); });
 
   SecondChange.Subscribe(this, [this](int left) { timerText->text = Statics::SecToStringWithDetail(left); });
-  StartTimer(static_cast<int>(userOffer.RemainingTime()));
+  StartTimer(WholeSeconds(userOffer.RemainingTime()));
 }
 
 void OfferDetails::ShowPrices(const ShopItemData& item) {

@@ -66,7 +66,7 @@ void MiniPiggyController::OnFinished() {
 
 void MiniPiggyController::OnSecondChange() {
   piggyTimerText->text =
-      Statics::SecToStringWithDetail(static_cast<int>(userPiggy->activeTimer.RemainingSecond()));
+      Statics::SecToStringWithDetail(WholeSeconds(userPiggy->activeTimer.RemainingSecond()));
 }
 
 void MiniPiggyController::OnClick() {

@@ -63,7 +63,7 @@ void PiggyDialogController::ShowTutorial() {
 }
 
 void PiggyDialogController::OnSecondChange() {
-  piggyTimerText = Statics::SecToStringWithDetail(static_cast<int>(userPiggy->activeTimer.RemainingSecond()));
+  piggyTimerText = Statics::SecToStringWithDetail(WholeSeconds(userPiggy->activeTimer.RemainingSecond()));
 }
 
 void PiggyDialogController::OnTimerEnded() {

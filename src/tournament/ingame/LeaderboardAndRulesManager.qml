@@ -23,6 +23,13 @@ LeaderboardAndRulesManagerLogic {
         height: 104
         width: (parent.width - 28) / 2
 
+        // The panel leaves too little height for a finger, so the tab also takes taps just above it.
+        containmentMask: Item {
+            height: Theme.touch
+            width: tab.width
+            y: tab.height - height
+        }
+
         Plate {
             color: tab.isOn ? Theme.saffron : Theme.deep
             gloss: tab.isOn

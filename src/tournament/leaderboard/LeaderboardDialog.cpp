@@ -39,7 +39,7 @@ void LeaderboardDialog::OnShow() {
   auto& handler = Shared<TournamentHandler>();
   tournament->OnStart.Resubscribe(this, &LeaderboardDialog::TournamentStarted);
   tournament->OnFinish.Resubscribe(this, &LeaderboardDialog::OnShow);
-  handler.OnLeaderboardReceived.Resubscribe(this, &LeaderboardDialog::LeaderboardReceived);
+  handler.OnLeaderboardReceived.Resubscribe(this, &LeaderboardDialog::LeaderboardAnswered);
 
   const auto pack = TournamentAsset::Find(tournament->RemoteAssetKey());
   headerHolder->Show(pack.leaderboardHeader);
@@ -84,6 +84,14 @@ void LeaderboardDialog::LeaderboardReceived(const std::vector<LeaderboardUser>& 
   Tick();
 }
 
+void LeaderboardDialog::LeaderboardAnswered(std::optional<int> asked,
+                                            const std::vector<LeaderboardUser>& rows, bool resumable,
+                                            bool prizeWaits) {
+  // A dialog shown before this one may have asked too, and its answer can come late.
+  if (asked && *asked != tournament->id) return;
+  LeaderboardReceived(rows, resumable, prizeWaits);
+}
+
 void LeaderboardDialog::TournamentStarted() {
   playButton->setVisible(true);
   Tick();
@@ -104,8 +112,7 @@ void LeaderboardDialog::SetupFreeEntranceTimer() {
   timeToFreeHolder->setVisible(nextFreePlay.has_value());
   if (!nextFreePlay) return;
   price->ShowResourceItem(tournament->PlayCost());
-  timeToFreeText->text =
-      Statics::SecToStringWithDetail(static_cast<int>(ToSeconds(*nextFreePlay - NetworkTime::Now())));
+  timeToFreeText->text = Statics::SecToStringWithDetail(WholeSeconds(*nextFreePlay - NetworkTime::Now()));
 }
 
 void LeaderboardDialog::PlayClicked() {

@@ -45,6 +45,8 @@ class LeaderboardDialog : public Dialog {
   void OnClose() override;
 
   void LeaderboardReceived(const std::vector<LeaderboardUser>& rows, bool resumable, bool prizeWaits);
+  void LeaderboardAnswered(std::optional<int> asked, const std::vector<LeaderboardUser>& rows, bool resumable,
+                           bool prizeWaits);
   void TournamentStarted();
   void Tick();
   void SetupFreeEntranceTimer();

@@ -54,6 +54,8 @@ void TournamentEndPage::ShowHighScore() {
   if (leaderboardUser.score >= resultScore) return;
   SoundManager::PlaySingleClip("win");
   particleObj->setVisible(true);
+  // The card holds the player's best in the tournament, which this game has just raised.
+  userCard->scoreText->text = QString::number(resultScore);
   userCard->ShowHighScore();
 }
 

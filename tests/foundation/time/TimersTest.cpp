@@ -117,3 +117,12 @@ TEST_F(Timers, OneQueueServesOtherThreadsAcrossAReload) {
   Step();
   EXPECT_EQ(heard, "ab");
 }
+
+TEST(WholeSeconds, ATimeFromAfarIsHeldWithinACountdownsRange) {
+  const struct {
+    double seconds;
+    int whole;
+  } cases[] = {{59.9, 59}, {-2.5, -2}, {1.1e12, 1'000'000'000}, {-1e300, -1'000'000'000}, {std::nan(""), 0}};
+  for (const auto& [seconds, whole] : cases) EXPECT_EQ(WholeSeconds(seconds), whole) << seconds;
+  EXPECT_EQ(WholeSeconds(Millis(qint64{1} << 50)), 1'000'000'000);
+}

@@ -23,12 +23,14 @@ class TournamentEndPageTest : public AppFixture {
   }
 };
 
+// The card shows the player's best in the tournament: the old one, or the record just set.
 TEST_F(TournamentEndPageTest, OnlyABetterScoreIsARecord) {
-  for (const auto& [record, score] : {std::pair{0, 0}, {1200, 1200}, {1200, 1500}}) {
+  for (const auto& [record, score] : {std::pair{0, 0}, {1200, 1200}, {1200, 900}, {0, 7450}, {1200, 1500}}) {
     TournamentEndPage* page = Finish(record, score);
     Wait("rewards");
     EXPECT_EQ(Text("finalScore").toInt(), score);
     EXPECT_EQ(page->particleObj->isVisible(), score > record);
+    EXPECT_EQ(Text("playerCard/score").toInt(), std::max(record, score));
     page->Close();
     Gone("TournamentEndPage");
   }
