@@ -18,8 +18,7 @@ class DiceGridReviveJourney : public DiceGridFixture {
 };
 
 TEST_F(DiceGridReviveJourney, ReviveResumeAndGiveUp) {
-  table.Script(
-      {straight, tumbik, threeOnes, straight, {1, 2, 3, 4, 6, 6}, threeOnes, tumbik, threeOnes, threeOnes});
+  table.Script({straight, tumbik, threeOnes, straight, loneOne, threeOnes, tumbik, threeOnes, threeOnes});
   StartAtMenu();
   Open(true);
 

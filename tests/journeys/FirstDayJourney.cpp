@@ -12,14 +12,9 @@ namespace {
 
 using standin::Faces;
 
-const Faces loneOne{1, 2, 3, 4, 6, 6};
-const Faces threeFours{4, 4, 4, 2, 3, 6};
-const Faces straight{1, 2, 3, 4, 5, 6};
-const Faces tumbik{2, 2, 3, 4, 6, 6};
-
 // A new player on a new device, with everything that a new account meets: the terms, the tutorial, the
 // welcome chest, the gifts and offers, and every one-time tip.
-class FirstDayJourney : public Journey {
+class FirstDayJourney : public Journey, public Throws {
  protected:
   static constexpr int gridTournament = 5;
 

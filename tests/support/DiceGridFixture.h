@@ -9,15 +9,11 @@
 //   2 (x1, rising)   3            1, 4
 //   3                2 (bomb), 5  4 (x3, falling)
 //   1, 3             5            6 (x5)
-class DiceGridFixture : public Journey {
+class DiceGridFixture : public Journey, public Throws {
  protected:
   static constexpr int tournament = 5;
   // The ladder's board, four boxes wide, which pays for each untumbik of a round more than for the last.
   static constexpr int ladderTournament = 8;
-
-  static inline const standin::Faces threeOnes{1, 1, 1, 2, 3, 4};
-  static inline const standin::Faces straight{1, 2, 3, 4, 5, 6};
-  static inline const standin::Faces tumbik{2, 2, 3, 4, 6, 6};
 
   DiceGridFixture();
 

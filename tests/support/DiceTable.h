@@ -4,6 +4,15 @@
 #include "dice/board/DiceBoardController.h"
 #include "standin/dice/Scorer.h"
 
+// Named throws for DiceTable::Script, face i for die i. A fixture derives from it to use them unqualified.
+struct Throws {
+  static inline const standin::Faces loneOne{1, 2, 3, 4, 6, 6};
+  static inline const standin::Faces threeOnes{1, 1, 1, 2, 3, 4};
+  static inline const standin::Faces threeFours{4, 4, 4, 2, 3, 6};
+  static inline const standin::Faces straight{1, 2, 3, 4, 5, 6};
+  static inline const standin::Faces tumbik{2, 2, 3, 4, 6, 6};
+};
+
 // Plays the dice board of any mode by taps.
 class DiceTable {
  public:

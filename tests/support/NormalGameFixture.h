@@ -5,16 +5,12 @@
 #include "standin/extensions/NormalGameExtension.h"
 
 // Base of the journeys through a normal game, for a player who has seen its one-time tips.
-class NormalGameFixture : public Journey {
+class NormalGameFixture : public Journey, public Throws {
  protected:
   // The running tournaments. Each has the normal game of the same id.
   static constexpr int plain = 1;
   static constexpr int ladder = 2;
   static constexpr int multiplied = 3;
-
-  static inline const standin::Faces loneOne{1, 2, 3, 4, 6, 6};
-  static inline const standin::Faces straight{1, 2, 3, 4, 5, 6};
-  static inline const standin::Faces tumbik{2, 2, 3, 4, 6, 6};
 
   NormalGameFixture();
 

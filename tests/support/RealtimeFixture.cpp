@@ -1,5 +1,7 @@
 #include "RealtimeFixture.h"
 
+#include "dice/score/PlayerScorePanel.h"
+
 namespace {
 
 constexpr int freeGame = 1;

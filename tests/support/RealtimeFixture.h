@@ -2,11 +2,10 @@
 
 #include "DiceTable.h"
 #include "Journey.h"
-#include "dice/score/PlayerScorePanel.h"
 #include "standin/extensions/realtime/RealtimeGameExtension.h"
 
 // Base of the journeys through a realtime match. Against a bot the player begins.
-class RealtimeFixture : public Journey {
+class RealtimeFixture : public Journey, public Throws {
  public:
   using Journey::analytics;
   using Journey::Answer;
@@ -14,11 +13,6 @@ class RealtimeFixture : public Journey {
   using Journey::Run;
   using Journey::sounds;
   using Journey::standIn;
-
-  static inline const standin::Faces loneOne{1, 2, 3, 4, 6, 6};
-  static inline const standin::Faces threeFours{4, 4, 4, 2, 3, 6};
-  static inline const standin::Faces straight{1, 2, 3, 4, 5, 6};
-  static inline const standin::Faces tumbik{2, 2, 3, 4, 6, 6};
 
   RealtimeFixture();
 

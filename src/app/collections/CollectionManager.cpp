@@ -15,11 +15,6 @@ struct CollectionCatalogue {
 
 CollectionCatalogue& Catalogue() { return Shared<CollectionCatalogue>(); }
 
-template <class Key, class Record>
-Record ItemOrNone(const Map<Key, Record>& map, Key key) {
-  return map.Has(key) ? map.Item(key) : nullptr;
-}
-
 }  // namespace
 
 void CollectionManager::Initialize(const SFSObject& commonData) {
@@ -48,11 +43,11 @@ const std::vector<CollectionSetPtr>& CollectionManager::CollectionSets() {
 }
 
 CollectionPtr CollectionManager::GetCollectionById(int id) {
-  return ItemOrNone(Catalogue().collectionMap, id);
+  return Catalogue().collectionMap.ItemOr(id, nullptr);
 }
 
 CollectionPtr CollectionManager::GetCollectionByType(CollectionType type) {
-  return ItemOrNone(Catalogue().collectionTypeMap, type);
+  return Catalogue().collectionTypeMap.ItemOr(type, nullptr);
 }
 
 CollectionPtr CollectionManager::GetCollectionByUnknownResourceId(int resourceId) {
@@ -62,11 +57,11 @@ CollectionPtr CollectionManager::GetCollectionByUnknownResourceId(int resourceId
 }
 
 CollectionSetPtr CollectionManager::GetCollectionSet(int setId) {
-  return ItemOrNone(Catalogue().collectionSetMap, setId);
+  return Catalogue().collectionSetMap.ItemOr(setId, nullptr);
 }
 
 CollectionSetPtr CollectionManager::GetDefaultCollection(CollectionType type) {
-  return ItemOrNone(Catalogue().defaultCollectionTypeMap, type);
+  return Catalogue().defaultCollectionTypeMap.ItemOr(type, nullptr);
 }
 
 CollectionSetPtr CollectionManager::TryGetCollectionSetByResource(int resourceId) {

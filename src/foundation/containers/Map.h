@@ -22,6 +22,12 @@ class Map {
     return pair->second;
   }
 
+  // `fallback` for an absent key.
+  V ItemOr(const K& key, V fallback) const {
+    const auto pair = std::ranges::find(keyValues, key, &Pair::first);
+    return pair == keyValues.end() ? std::move(fallback) : pair->second;
+  }
+
   // A key that is already there keeps its place.
   void SetItem(const K& key, V value) {
     const auto pair = std::ranges::find(keyValues, key, &Pair::first);

@@ -65,9 +65,7 @@ void IAPManager::OnPendingVerifySuccess(int id) {
 
 void IAPManager::OnVerifyFailed(int id, const QString& message) const { OnPurchaseFailed(id, message); }
 
-ShopItemDataPtr IAPManager::FindItem(int id) const {
-  return shopItemMap.Has(id) ? shopItemMap.Item(id) : nullptr;
-}
+ShopItemDataPtr IAPManager::FindItem(int id) const { return shopItemMap.ItemOr(id, nullptr); }
 
 QString IAPManager::Currency() const { return store ? store->Currency() : StoreHandler::toman; }
 

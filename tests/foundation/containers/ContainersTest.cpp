@@ -14,6 +14,8 @@ TEST(Map, KeepsInsertionOrderAndReplacesInPlace) {
   EXPECT_THAT(map.Values(), ElementsAre(51, 70));
   EXPECT_FALSE(map.Has(9));
   EXPECT_EQ(map.Item(7), 70);
+  EXPECT_EQ(map.ItemOr(7, 0), 70);
+  EXPECT_EQ(map.ItemOr(9, -1), -1);
   EXPECT_EQ(map.ToString(), "5 -> 51\n7 -> 70\n");
 }
 
