@@ -48,7 +48,7 @@ TournamentEndPageLogic {
             Ribbon {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 960
-                y: 90
+                y: 30
 
                 Label {
                     id: name
@@ -64,7 +64,8 @@ TournamentEndPageLogic {
                 id: card
                 anchors.horizontalCenter: parent.horizontalCenter
                 objectName: "playerCard"
-                y: 600 - height / 2
+                width: 360
+                y: 460
             }
             Panel {
                 id: result
@@ -72,7 +73,7 @@ TournamentEndPageLogic {
                 color: Theme.deep
                 height: 260
                 width: 760
-                y: 920
+                y: 970
 
                 Label {
                     height: 84
@@ -99,7 +100,7 @@ TournamentEndPageLogic {
                 objectName: "rewards"
                 visible: false
                 width: 940
-                y: 1220
+                y: 1260
 
                 NumberAnimation on scale  {
                     duration: Theme.slow
@@ -146,7 +147,7 @@ TournamentEndPageLogic {
                 objectName: "backToMenu"
                 text: "دیدن رتبه‌ها"
                 width: 560
-                y: 1660
+                y: 1680
             }
             Item {
                 id: celebration
@@ -170,11 +171,12 @@ TournamentEndPageLogic {
             MiniPiggyEndGameController {
                 id: piggy
                 x: 14
-                y: 1600
+                y: 1620
             }
+            // A row of its own between the title and the card, so that it never covers either.
             HotDiceMatchResultProgress {
                 width: parent.width
-                y: 100
+                y: 265
             }
         }
     }
