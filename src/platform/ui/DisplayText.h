@@ -13,6 +13,9 @@ struct DisplayText {
   };
 
   static DisplayText From(QString text, bool reversedGroups, bool colorSpans);
+  // An amount against its goal, for a label with reversedGroups: it is written maximum first and
+  // shows as value/maximum.
+  static QString Count(int value, int maximum) { return QString("%1/%2").arg(maximum).arg(value); }
 
   QString text;
   Qt::LayoutDirection direction = Qt::LeftToRight;

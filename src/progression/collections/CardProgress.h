@@ -1,13 +1,9 @@
 #pragma once
 
-#include <QString>
 #include <algorithm>
 
-// How the collection screens show an amount against its goal.
+// How far the collection screens fill a bar toward its goal.
 namespace CardProgress {
-
-// Maximum first, for a label with reversedGroups.
-inline QString Text(int value, int maximum) { return QString("%1/%2").arg(maximum).arg(value); }
 
 // Anything above nothing fills at least `floor`, so that it shows past the bar's rounded end.
 inline double Fraction(double value, int maximum, double floor) {

@@ -5,6 +5,7 @@
 #include "app/player/UserHandler.h"
 #include "app/sound/SoundManager.h"
 #include "platform/runtime/Tweens.h"
+#include "platform/ui/DisplayText.h"
 #include "progression/collections/CardProgress.h"
 
 void CollectionCoverItem::OnCreated() {
@@ -49,7 +50,7 @@ bool CollectionCoverItem::CheckUnlock() {
 
 void CollectionCoverItem::SetProgress(int value) {
   cardProgress->SetValue(CardProgress::Fraction(value, collectionSet->maxCount, 0.15));
-  progressText->text = CardProgress::Text(value, collectionSet->maxCount);
+  progressText->text = DisplayText::Count(value, collectionSet->maxCount);
 }
 
 void CollectionCoverItem::IncrementProgress(int amount) {
@@ -64,7 +65,7 @@ Task CollectionCoverItem::Transtion(int delta, double duration) {
   const auto show = [this](double value) {
     complete = false;
     cardProgress->SetValue(CardProgress::Fraction(value, collectionSet->maxCount, 0.14));
-    progressText->text = CardProgress::Text(static_cast<int>(value), collectionSet->maxCount);
+    progressText->text = DisplayText::Count(static_cast<int>(value), collectionSet->maxCount);
   };
   const int before = std::max(0, owned - delta);
   show(before);

@@ -12,6 +12,7 @@
 #include "platform/runtime/Templates.h"
 #include "platform/runtime/Tweens.h"
 #include "platform/runtime/Wait.h"
+#include "platform/ui/DisplayText.h"
 #include "progression/collections/CardProgress.h"
 #include "progression/collections/CollectionHandler.h"
 #include "progression/collections/WildCardConvertDialog.h"
@@ -78,7 +79,7 @@ bool CollectionPanel::CompletedAllSets() const {
 void CollectionPanel::ShowHeaderStates() {
   const auto completeSets = std::ranges::count_if(coverList, &CollectionCoverItem::IsOwned);
   cardCountProgressText->text =
-      CardProgress::Text(static_cast<int>(completeSets), static_cast<int>(coverList.size()));
+      DisplayText::Count(static_cast<int>(completeSets), static_cast<int>(coverList.size()));
   wildCardIcon->setVisible(!CompletedAllSets());
   resourceItem->setVisible(CompletedAllSets());
 }
@@ -207,7 +208,7 @@ Task CollectionPanel::TopProgress(int from, int to, int speed) {
 
 void CollectionPanel::ShowCurrency(double value) {
   duplicateProgress->SetValue(CardProgress::Fraction(value, collection->maxCurrency, 0));
-  duplicateProgressText->text = CardProgress::Text(static_cast<int>(value), collection->maxCurrency);
+  duplicateProgressText->text = DisplayText::Count(static_cast<int>(value), collection->maxCurrency);
 }
 
 int CollectionPanel::Currency() const { return Shared<User>().Item(collection->currencyResourceId); }

@@ -4,6 +4,7 @@
 #include "app/player/User.h"
 #include "app/resources/ResourceItem.h"
 #include "app/sound/SoundManager.h"
+#include "platform/ui/DisplayText.h"
 #include "progression/collections/CardProgress.h"
 #include "progression/collections/CollectionHandler.h"
 
@@ -21,7 +22,7 @@ void WildCardConvertDialog::Initialize(CollectionCoverItem* cover) {
   const int wildCards = Shared<User>().Item(collection->wildCardResourceId);
 
   cardProgress->SetValue(CardProgress::Fraction(cards, set->maxCount, 0.14));
-  progressText->text = CardProgress::Text(cards, set->maxCount);
+  progressText->text = DisplayText::Count(cards, set->maxCount);
   nameText->text = set->name;
   wildCardIcon->source = ResourcePicture(collection->WildCardResource()->resourceType.value());
   wildCardAmountText->text = QString::number(wildCards);
