@@ -44,7 +44,7 @@ ShopItemLogic {
             objectName: "title"
             width: parent.width - 2 * x
             x: 16
-            y: 24
+            y: 28
         }
         Label {
             id: reward
@@ -63,10 +63,11 @@ ShopItemLogic {
             x: 16
             y: 322
         }
+        // Mostly above the card, clear of the title.
         DiscountBadge {
             id: discount
             x: -8
-            y: -22
+            y: -34
         }
     }
 }
