@@ -113,5 +113,6 @@ void Stage::FitCanvas() {
   surround->setVisible(canvas->x() > 0);
   surround->setScale(scale);
   surround->setSize(size / scale);
+  surround->setProperty("canvasX", canvas->x() / scale);
   Resized.RaiseGuarded();
 }
