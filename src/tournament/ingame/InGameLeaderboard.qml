@@ -6,8 +6,10 @@ import Dornel.Tournament
 InGameLeaderboardLogic {
     id: root
 
-    // The first five rows always fit.
-    readonly property int rowHeight: Math.min(80, height / 5 - 6)
+    // Five rows fill the list: the player is kept in view with two above. A taller list gives each row
+    // more room for a finger rather than showing a sixth that is cut in half.
+    readonly property int rowHeight: Math.floor(height / 5) - rowSpacing
+    readonly property int rowSpacing: 6
 
     bottomAnchorOutside: outside
     itemContainer: rows
@@ -38,6 +40,7 @@ InGameLeaderboardLogic {
     itemTemplate: Component {
         InGameLeaderboardItem {
             height: root.rowHeight
+            tapMargin: root.rowSpacing / 2
         }
     }
 
@@ -46,7 +49,7 @@ InGameLeaderboardLogic {
         anchors.fill: parent
 
         content: Column {
-            spacing: 6
+            spacing: root.rowSpacing
             width: scroll.width
         }
 

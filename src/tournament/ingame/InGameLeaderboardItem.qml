@@ -8,6 +8,8 @@ InGameLeaderboardItemLogic {
     id: root
 
     readonly property string medal: ["gold", "silver", "bronze"][rank.text - 1] ?? ""
+    // How far the tap area reaches past the row, into the gaps between rows.
+    property real tapMargin
 
     avatar: avatar
     bgImage: others
@@ -79,8 +81,14 @@ InGameLeaderboardItemLogic {
         width: Math.min(implicitWidth, 130)
         x: 16
     }
-    ProfileInGameLeaderboardItemClickController {
-        avatar: avatar
-        objectName: "openProfile"
+    Item {
+        height: root.height + 2 * root.tapMargin
+        width: root.width
+        y: -root.tapMargin
+
+        ProfileInGameLeaderboardItemClickController {
+            avatar: avatar
+            objectName: "openProfile"
+        }
     }
 }
