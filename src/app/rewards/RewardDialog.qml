@@ -44,8 +44,7 @@ RewardDialogLogic {
         anchors.fill: parent
         opacity: animator.show ? 1 : 0
 
-        Rectangle {
-            anchors.fill: parent
+        Scrim {
             color: Qt.alpha(Theme.scrim, 0.9)
         }
         Rays {

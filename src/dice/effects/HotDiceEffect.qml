@@ -40,10 +40,8 @@ HotDiceEffectLogic {
             }
         }
 
-        Rectangle {
+        Scrim {
             id: dim
-            anchors.fill: parent
-            color: Theme.scrim
             visible: opacity > 0
         }
         Item {

@@ -34,9 +34,7 @@ UntumbikDialogViewLogic {
     TickTimer {
         id: countdown
     }
-    Rectangle {
-        anchors.fill: parent
-        color: Theme.scrim
+    Scrim {
         opacity: 0.7
     }
     Panel {

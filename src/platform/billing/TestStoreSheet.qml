@@ -9,9 +9,7 @@ TestStoreSheetLogic {
     payButton: pay
     visible: false
 
-    Rectangle {
-        anchors.fill: parent
-        color: Theme.scrim
+    Scrim {
     }
     Plate {
         color: "white"

@@ -20,9 +20,7 @@ Item {
     anchors.fill: parent
     opacity: shown ? 1 : 0
 
-    Rectangle {
-        anchors.fill: parent
-        color: Theme.scrim
+    Scrim {
     }
     Panel {
         id: panel

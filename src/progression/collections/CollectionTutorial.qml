@@ -54,9 +54,7 @@ Item {
         }
     }
 
-    Rectangle {
-        anchors.fill: parent
-        color: Theme.scrim
+    Scrim {
     }
     PointerArea {
         anchors.fill: parent
