@@ -63,11 +63,8 @@ ShopItemLogic {
             x: 16
             y: 322
         }
-        // Mostly above the card, clear of the title.
         DiscountBadge {
             id: discount
-            x: -8
-            y: -34
         }
     }
 }

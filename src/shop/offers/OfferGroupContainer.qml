@@ -91,8 +91,6 @@ OfferGroupContainerLogic {
             }
             DiscountBadge {
                 id: discount
-                x: -6
-                y: -22
             }
         }
     }

@@ -1,6 +1,7 @@
 import QtQuick
 import Dornel.Platform
 
+// By default a tag on a card's top corner, mostly above the card so that it clears the card's title.
 Plate {
     readonly property alias label: label
 
@@ -13,6 +14,8 @@ Plate {
     rotation: -6
     shadow: 5
     width: height * 3.6
+    x: -8
+    y: -34
 
     Label {
         id: label
