@@ -74,10 +74,10 @@ RealtimeEndPageLogic {
         Panel {
             id: rewards
             anchors.horizontalCenter: parent.horizontalCenter
-            height: 320
+            height: 300
             objectName: "rewards"
             width: 960
-            y: 1335
+            y: 1355
 
             NumberAnimation on scale  {
                 duration: Theme.slow
