@@ -118,4 +118,22 @@ TEST_F(Runtime, TheCanvasFitsAnyWindow) {
   }
 }
 
+// The tiles beside a narrow canvas must line up with the canvas's own, unveiled: each pixel beside the canvas
+// matches the one a tile further in.
+TEST_F(Runtime, TheWindowsSidesCarryOnTheCanvasTiles) {
+  Show("Backdrop {}");
+  stage.Window().resize(768, 1024);
+  Step();
+  const QImage shot = stage.Window().grabWindow();
+  const int left = 96, right = 96 + 576, tile = 144;
+  int differing = 0;
+  for (int y = 0; y < 1024; y += 7) {
+    for (int x = 0; x < 40; ++x) {
+      differing += shot.pixel(left - 1 - x, y) != shot.pixel(left + tile - 1 - x, y);
+      differing += shot.pixel(right + x, y) != shot.pixel(right - tile + x, y);
+    }
+  }
+  EXPECT_EQ(differing, 0);
+}
+
 }  // namespace
