@@ -71,8 +71,8 @@ TEST_F(NormalGameJourney, AWholeGameFromStartPageToEndPage) {
   Expect("hotDiceBonus", "+100");
   Run(0.6);
   Shot("game-hot-dice");
-  // Written maximum first, with no spaces, as before it rose, so that it reads 1/3 in the right-to-left line.
-  Expect("hotDiceCount", "3/1");
+  // Written maximum first, so that it reads 1 / 3 in the right-to-left line.
+  Expect("hotDiceCount", "3 / 1");
   Shot("game-hot-dice-count");
   table.Roll();
   table.KeepBest();

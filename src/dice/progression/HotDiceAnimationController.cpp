@@ -2,7 +2,6 @@
 
 #include "platform/runtime/Tweens.h"
 #include "platform/runtime/Wait.h"
-#include "platform/ui/DisplayText.h"
 
 void HotDiceAnimationController::OnCreated() {
   effectAnimator->OnMoment("ShowProgressBar", this, [this] {
@@ -17,7 +16,7 @@ Task HotDiceAnimationController::ChangeSliderValue(Slider* slider, Label* label,
   sliderGlow->setVisible(current * 10 >= goal);
   sliderGlow->setOpacity(0);
   co_await Wait(1.7);
-  label->text = DisplayText::Count(current + 1, goal);
+  label->text = QString("%1 / %2").arg(goal).arg(current + 1);
   co_await Fill(slider, (current + 1.0) / std::max(goal, 1), current == 0);
 }
 

@@ -27,7 +27,7 @@ void OfferGroupContainerItem::Initialize(const UserOffer& group, const OfferPtr&
     cellSize = sizes[std::clamp<qsizetype>(resourceListController->count - 1, 0, sizes.size() - 1)];
   FollowPrices(this, [this] { priceText->text = item->price > 0 ? PriceText(item->price) : "رایگان!"; });
   discountObject->setVisible(item->discount.has_value());
-  if (item->discount) discountText->text = QString::number(*item->discount) + "% تخفیف";
+  if (item->discount) discountText->text = QString("%1 % تخفیف").arg(*item->discount);
   purchaseButton->Clicked.Resubscribe(this, &OfferGroupContainerItem::OnPurchaseAction);
   setVisible(true);
 }

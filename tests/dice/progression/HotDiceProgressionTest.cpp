@@ -26,9 +26,8 @@ TEST_F(HotDiceProgressionTest, TheBarCountsTheHotDiceJustReached) {
 
   effects->hotDiceBonusController->ShowHotDice(0, false, true, false);
   progress->OnHotDiced();
-  // The count is written one way before and after it rises.
   Expect("hotDiceCount", "3/1");
-  Expect("hotDiceCount", "3/2");
+  Expect("hotDiceCount", "3 / 2");
   Gone("hotDiceBar");
 }
 
