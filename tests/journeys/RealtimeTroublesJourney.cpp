@@ -211,6 +211,18 @@ const Trouble clockTroubles[] = {
        game.AwaitTurn();
        EXPECT_EQ(game.OwnSeat().round.index, 2);
      }},
+    {"UntumbikBeforeALongPause", Ending::Result,
+     [](Play& game) {
+       game.server.scripts[0] = {Play::tumbik, Play::loneOne, Play::loneOne};
+       game.Start();
+       game.table.Roll();
+       game.Tap("untumbik");
+       // By the resume the server has timed the turn out, the rival has played, and the turn is back.
+       game.Pause(rollTime + 8);
+       game.AwaitTurn();
+       EXPECT_EQ(game.Sent("Untumbik"), 0);
+       EXPECT_EQ(game.OwnSeat().round.index, 1);
+     }},
     {"PauseIntoTheRivalsTurn", Ending::Result,
      [](Play& game) {
        game.Start();

@@ -93,6 +93,7 @@ Task LocalSeat::FirstRoll() {
   if (!Begin(Move::FirstRoll)) co_return;
   firstRoll = false;
   co_await diceBoardController->Roll();
+  if (!TurnGoesOn()) co_return;
   handler.FirstRoll();
   Sent(Move::FirstRoll);
 }
@@ -104,6 +105,7 @@ Task LocalSeat::Roll() {
   diceBoardController->NextDice();
   diceBoardController->NextRollIndex();
   co_await diceBoardController->Roll();
+  if (!TurnGoesOn()) co_return;
   handler.Roll(rerolled);
   Sent(Move::Roll);
 }
@@ -115,6 +117,7 @@ Task LocalSeat::HotDiceRoll() {
   diceBoardController->NextDice();
   diceBoardController->ResetDiceRollIndices();
   co_await diceBoardController->Roll();
+  if (!TurnGoesOn()) co_return;
   handler.HotDiceRoll();
   Sent(Move::HotDiceRoll);
 }
@@ -124,6 +127,7 @@ Task LocalSeat::OnResetRoundClicked(ResourceListPtr price) {
   diceBoardController->ResetRound();
   co_await diceBoardController->ClearBoard();
   firstRoll = true;
+  if (!TurnGoesOn()) co_return;
   handler.ResetRound();
   Sent(Move::ResetRound);
 }
@@ -134,6 +138,7 @@ Task LocalSeat::OnUntumbikClicked(ResourceListPtr price) {
   effectManager->CloseAllEffects();
   co_await diceBoardController->CollectLastRolledDices();
   firstRoll = true;
+  if (!TurnGoesOn()) co_return;
   handler.Untumbik();
   Sent(Move::Untumbik);
   OnUntumbik.Raise();
@@ -157,6 +162,7 @@ Task LocalSeat::OnExtraDicePicked(DiceItem* diceItem) {
   co_await diceBoardController->CollectDiceToCup(diceItem);
   diceBoardController->NextVal(diceItem);
   co_await diceBoardController->Roll();
+  if (!TurnGoesOn()) co_return;
   handler.ExtraDice(diceItem->Index());
   Sent(Move::ExtraDice);
 }

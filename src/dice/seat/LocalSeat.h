@@ -39,6 +39,9 @@ class LocalSeat : public IPlayer, public Owner {
   // The move is accepted and the dice still lie as they were. `price` is what a power-up was bought with.
   virtual void OnMoveBegun(Move move, const ResourceListPtr& price) = 0;
   virtual void OnMoveSent(Move) {}
+  // False once the turn is over but the seat has not heard yet. A move still in its animation then stays
+  // here: after a long pause it would reach a server that has long moved on.
+  virtual bool TurnGoesOn() const { return true; }
   virtual void OnExtraDiceReceive(const Dice& dice);
 
   // The gate: true when no reply is awaited, and from then on one is and every control is off.

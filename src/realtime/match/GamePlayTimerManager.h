@@ -16,6 +16,8 @@ class GamePlayTimerManager : public Component {
   // With no time left, TimeUp is raised before this returns.
   void StartTimer(double timeLeft, bool playerTurn);
   void StopTimer();
+  // The time is up, and TimeUp is a frame away.
+  bool HasRunOut() const { return countdown && countdown->left <= 0; }
 
   Event<> TimeUp;
 

@@ -98,6 +98,8 @@ void RealtimePlayer::OnMoveSent(Move move) {
   if (move == Move::ResetRound) OnResetRound.Raise();
 }
 
+bool RealtimePlayer::TurnGoesOn() const { return !manager->timerManager->HasRunOut(); }
+
 Task RealtimePlayer::Bank() {
   if (!IsRequestAnswered()) co_return;
   effectManager->CloseAllEffects();

@@ -29,6 +29,7 @@ class RealtimePlayer : public LocalSeat, public RealtimeSeat {
   UsedPowerUps Used() const override;
   void OnMoveBegun(Move move, const ResourceListPtr& price) override;
   void OnMoveSent(Move move) override;
+  bool TurnGoesOn() const override;
   Task Bank() override;
   void ReportPowerUp(const ResourceListPtr& price, const QString& itemId, const QString& name) const;
 
