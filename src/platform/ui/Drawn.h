@@ -20,7 +20,7 @@ class Drawn : public QQuickItem, public Owner {
 
  public:
   // The processor time that one frame may spend painting. The first item always paints.
-  static inline double frameBudgetMillis = 12;
+  static inline double frameBudgetMillis = 6;
 
   explicit Drawn(QQuickItem* parent = nullptr);
   ~Drawn() override;

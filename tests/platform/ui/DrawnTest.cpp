@@ -24,12 +24,14 @@ class Painting : public StageFixture {
     QStringList colours;
     for (const QString name : {"first", "second"}) {
       const QColor seen = screen.pixelColor(
-          stage.Canvas().mapToScene(Get<Plate>(name)->boundingRect().center() + Get<Plate>(name)->position()).toPoint());
+          stage.Canvas()
+              .mapToScene(Get<Plate>(name)->boundingRect().center() + Get<Plate>(name)->position())
+              .toPoint());
       const int strongest = std::max({seen.red(), seen.green(), seen.blue()});
-      colours.append(strongest < 60                 ? "none"
-                     : seen.red() == strongest     ? "red"
-                     : seen.green() == strongest   ? "green"
-                                                   : "blue");
+      colours.append(strongest < 60              ? "none"
+                     : seen.red() == strongest   ? "red"
+                     : seen.green() == strongest ? "green"
+                                                 : "blue");
     }
     return colours.join(' ');
   }
