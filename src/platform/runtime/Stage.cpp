@@ -18,6 +18,21 @@ namespace {
 
 Stage* current = nullptr;
 
+// Tells its own frames from grabs.
+class StageWindow : public QQuickWindow {
+ public:
+  bool drawingFrame = false;
+
+ private:
+  bool event(QEvent* event) override {
+    if (event->type() != QEvent::UpdateRequest) return QQuickWindow::event(event);
+    const bool outer = std::exchange(drawingFrame, true);
+    const bool handled = QQuickWindow::event(event);
+    drawingFrame = outer;
+    return handled;
+  }
+};
+
 void MountAssets() {
   if (QFile::exists(":/assets")) return;
   const QString pack = QCoreApplication::applicationDirPath() + "/dornel-assets.rcc";
@@ -41,7 +56,7 @@ Stage& Stage::Current() { return Require(current, "the stage"); }
 Stage::Stage(QSize windowSize)
     : animationDriver(std::make_unique<ClockAnimationDriver>()),
       engine(std::make_unique<QQmlEngine>()),
-      window(std::make_unique<QQuickWindow>()) {
+      window(std::make_unique<StageWindow>()) {
   MountAssets();
   current = this;
 
@@ -78,6 +93,8 @@ Stage::~Stage() {
 }
 
 double Stage::PixelScale() const { return canvas->scale() * window->effectiveDevicePixelRatio(); }
+
+bool Stage::DrawingFrame() const { return static_cast<const StageWindow&>(*window).drawingFrame; }
 
 bool Stage::eventFilter(QObject*, QEvent* event) {
   switch (event->type()) {

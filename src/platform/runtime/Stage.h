@@ -25,6 +25,8 @@ class Stage : public QObject, public Owner {
   QQuickItem& Canvas() const { return *canvas; }
   // Device pixels to a design unit.
   double PixelScale() const;
+  // Whether the window is drawing one of its own frames. A grab is not one: it must show everything.
+  bool DrawingFrame() const;
 
   Event<> Resized;
 

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <ctime>
 
 #include "platform/runtime/Shared.h"
 #include "platform/runtime/Stage.h"
@@ -24,15 +25,82 @@ QSize PixelSize(QSizeF size) {
   return (size * density).toSize().expandedTo({1, 1});
 }
 
+// Processor time, so that a busy machine does not make a frame paint less.
+double ProcessorMillis() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+double Distance(const QRectF& view, const QRectF& area) {
+  const double across = std::max({0.0, view.left() - area.right(), area.left() - view.right()});
+  const double down = std::max({0.0, view.top() - area.bottom(), area.top() - view.bottom()});
+  return std::hypot(across, down);
+}
+
 }  // namespace
+
+// The items that wait to be painted, in the order they began to wait, which is mostly the tree's.
+class PaintQueue : public QObject {
+ public:
+  PaintQueue() {
+    connect(&Stage::Current().Window(), &QQuickWindow::beforeSynchronizing, this, &PaintQueue::PaintWaiting,
+            Qt::DirectConnection);
+  }
+  ~PaintQueue() override {
+    for (Drawn* item : items) item->queued.reset();
+  }
+
+  void Add(Drawn& item) {
+    if (item.queued) return;
+    item.queued = next++;
+    items.push_back(&item);
+  }
+
+  void Remove(Drawn& item) {
+    if (std::exchange(item.queued, std::nullopt)) std::erase(items, &item);
+  }
+
+ private:
+  void PaintWaiting() {
+    QQuickWindow& window = Stage::Current().Window();
+    const QRectF view({}, window.size());
+    std::vector<std::pair<double, Drawn*>> shown;
+    for (Drawn* item : items) {
+      if (item->window() == &window && item->isVisible())
+        shown.emplace_back(Distance(view, item->mapRectToScene(item->boundingRect())), item);
+    }
+    std::ranges::sort(shown, [](const auto& a, const auto& b) {
+      return std::pair(a.first, *a.second->queued) < std::pair(b.first, *b.second->queued);
+    });
+
+    const bool budgeted = Stage::Current().DrawingFrame();
+    const double start = ProcessorMillis();
+    for (size_t i = 0; i < shown.size(); ++i) {
+      if (budgeted && i > 0 && ProcessorMillis() - start >= Drawn::frameBudgetMillis) {
+        window.update();
+        return;
+      }
+      shown[i].second->PaintNow();
+    }
+  }
+
+  std::vector<Drawn*> items;
+  qint64 next = 0;
+};
 
 Drawn::Drawn(QQuickItem* parent) : QQuickItem(parent) {
   setFlag(ItemHasContents);
   Stage::Current().Resized.Subscribe(this, &Drawn::Repaint);
+  Shared<PaintQueue>().Add(*this);
+}
+
+Drawn::~Drawn() {
+  if (queued) Shared<PaintQueue>().Remove(*this);
 }
 
 void Drawn::Repaint() {
-  stale = true;
+  Shared<PaintQueue>().Add(*this);
   update();
 }
 
@@ -43,18 +111,37 @@ void Drawn::geometryChange(const QRectF& now, const QRectF& before) {
 
 void Drawn::itemChange(ItemChange change, const ItemChangeData& data) {
   QQuickItem::itemChange(change, data);
-  if (change == ItemVisibleHasChanged && stale) update();
+  if (change == ItemVisibleHasChanged && queued) update();
+  // Leaving a window took the picture with it.
+  if (change == ItemSceneChange && data.window && std::exchange(hasPicture, false)) Repaint();
+}
+
+void Drawn::PaintNow() {
+  Shared<PaintQueue>().Remove(*this);
+  const QRectF area = PaintedRect();
+  fresh.emplace(area.isEmpty() ? QImage() : Render(area), area);
+  update();
 }
 
 QSGNode* Drawn::updatePaintNode(QSGNode* previous, UpdatePaintNodeData*) {
-  if (previous && !stale) return previous;
+  if (!fresh) {
+    // Hidden and out of date, it need not hold on to its picture.
+    if (queued && !isVisible()) {
+      delete previous;
+      previous = nullptr;
+    }
+    // The scene graph let go of the picture.
+    if (!previous && hasPicture && !queued) Repaint();
+    hasPicture = previous;
+    return previous;
+  }
+  const auto [image, area] = *std::exchange(fresh, std::nullopt);
   delete previous;
-  stale = !isVisible();
-  const QRectF area = stale ? QRectF() : PaintedRect();
-  if (area.isEmpty()) return nullptr;
+  hasPicture = !image.isNull();
+  if (!hasPicture) return nullptr;
 
   QSGImageNode* node = window()->createImageNode();
-  node->setTexture(window()->createTextureFromImage(Render(area)));
+  node->setTexture(window()->createTextureFromImage(image));
   node->setOwnsTexture(true);
   node->setSourceRect({{}, node->texture()->textureSize()});
   node->setFiltering(QSGTexture::Linear);

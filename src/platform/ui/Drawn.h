@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QImage>
 #include <QQuickItem>
+#include <optional>
 
 #include "platform/runtime/Owner.h"
 #include "platform/runtime/Properties.h"
@@ -9,12 +11,19 @@ class QPainter;
 
 // An item that is painted once, at the window's resolution, and then shown as a picture. That looks the
 // same on every renderer and leaves a frame little to do.
+//
+// A frame paints only as much as its budget allows, nearest to the view first, and leaves the rest to the
+// frames after it; until then an item shows its previous picture, if it has one. A grab paints everything.
 class Drawn : public QQuickItem, public Owner {
   Q_OBJECT
   QML_ANONYMOUS
 
  public:
+  // The processor time that one frame may spend painting. The first item always paints.
+  static inline double frameBudgetMillis = 6;
+
   explicit Drawn(QQuickItem* parent = nullptr);
+  ~Drawn() override;
 
  protected:
   // In the item's own coordinates.
@@ -28,9 +37,16 @@ class Drawn : public QQuickItem, public Owner {
   void geometryChange(const QRectF& now, const QRectF& before) override;
 
  private:
+  friend class PaintQueue;
+
   QSGNode* updatePaintNode(QSGNode* previous, UpdatePaintNodeData*) override;
   void itemChange(ItemChange change, const ItemChangeData& data) override;
+  void PaintNow();
   QImage Render(const QRectF& area);
 
-  bool stale = true;
+  // Its place in the queue of items to paint, or none.
+  std::optional<qint64> queued;
+  // Painted, and not yet shown.
+  std::optional<std::pair<QImage, QRectF>> fresh;
+  bool hasPicture = false;
 };
