@@ -10,7 +10,7 @@ namespace standin {
 // Every chance that the server takes, from one seed.
 class DiceSource {
  public:
-  // The key is 32 bytes long.
+  // The key has 16, 24 or 32 bytes, as the client's "dieKey" may.
   DiceSource(quint32 seed, const QString& key) : faces(seed), draws(~seed), key(key) {}
 
   // A face from 1 to 6: the next scripted one while any is left.
