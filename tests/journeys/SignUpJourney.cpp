@@ -133,3 +133,15 @@ TEST_F(SignUpJourney, HintsSwitchOffAboveTheHintLevel) {
     EXPECT_EQ(LocalData::Map().GetBool("gameplay_hint"), level == 5);
   }
 }
+
+TEST_F(SignUpJourney, AnAccountThatCouldNotBeReadIsNotKeptAndTheReloadSignsUpAgain) {
+  const ExpectedError misread("\"id\" is utf_string, not int");
+  standIn.server.Alter("Signup", {}, [](SFSObject& push) {
+    push.PutSFSObject("user", SFSObject(push.GetSFSObject("user")).PutUtfString("id", "1"));
+  });
+  LaunchAsReturningPlayer();
+  Answer("شروع دوباره");
+  standIn.server.ClearIntercepts();
+  WaitForScene(SceneName::Menu);
+  EXPECT_THAT(Zones(), ElementsAre("SignupZone", "SignupZone", "GameZone"));
+}

@@ -191,6 +191,10 @@ void RandomPlay::WatchForDeadEnd(const QList<QQuickItem*>& controls) {
       "a control leads on", [this] { return stepsOnThisScreen < mostStepsOnOneScreen; }, 0);
 }
 
+bool RandomPlay::AnyLiveControl() {
+  return std::ranges::any_of(Controls(), [](QQuickItem* control) { return !Screen::Cover(control); });
+}
+
 QQuickItem* RandomPlay::AwaitControl() {
   for (const double start = Clock::Monotonic();; Run(0.25)) {
     if (QQuickItem* control = Choose(Controls())) return control;

@@ -27,6 +27,8 @@ class RandomPlay : public Journey {
   bool OneIn(int count) { return Below(count) == 0; }
   // For the log, which a failed test prints.
   void Note(const QString& action);
+  // Something on screen that a tap would reach, rather than a blocker over all.
+  static bool AnyLiveControl();
 
  private:
   void Prepare();

@@ -73,6 +73,8 @@ void LocalData::Clear() {
 
 void LocalData::SaveUser(SFSObject record) {
   record.RemoveElement("profile");
+  // One that would not load again must never be stored: every later start would fail on it.
+  User().LoadData(record);
   Shared<AccountStore>().Write(AccountName(), record.ToJson().toUtf8());
   Map().RemoveElement(accountKey);
   Save();
