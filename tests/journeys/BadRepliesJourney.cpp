@@ -265,7 +265,7 @@ class BadRepliesJourneyOnRoutes : public RandomPlay, public Throws {
       missed.push_back(trial.Name() + (failure.isEmpty() ? "" : ", failing: " + failure.left(200)));
       return;
     }
-    ++tried;
+    ++triedOf[trial.message];
     WaitUntil(
         "the app goes on or offers its reload after " + trial.Name(), [] { return AnyLiveControl(); }, 120);
     if (const QString reload = ReloadOffered(); !reload.isEmpty()) {
@@ -277,8 +277,12 @@ class BadRepliesJourneyOnRoutes : public RandomPlay, public Throws {
   }
 
   void Report() const {
-    std::cout << tried << " ways tried along the routes, " << reloads << " of them ending in a reload; "
-              << missed.size() << " missed\n";
+    int tried = 0;
+    for (const auto& [message, ways] : triedOf) tried += ways;
+    std::cout << tried << " ways of " << triedOf.size() << " messages tried along the routes, " << reloads
+              << " of them ending in a reload; " << missed.size() << " missed\n";
+    for (const auto& [message, ways] : triedOf)
+      std::cout << "  " << message.toStdString() << ": " << ways << "\n";
     for (const QString& trial : missed) std::cout << "  missed " << trial.toStdString() << "\n";
   }
 
@@ -351,14 +355,16 @@ class BadRepliesJourneyOnRoutes : public RandomPlay, public Throws {
 
   // Keeps all that scores in each throw and banks it, until the end page shows. On the grid each round
   // fills the first open box.
-  void PlayToTheEnd(const QString& endPage, std::optional<int> gridTournament = {}) {
+  void PlayToTheEnd(const QString& endPage, std::optional<int> gridTournament = {}, int rollsInARound = 1) {
     for (int round = 0;; ++round) {
       if (round > 20) throw Failure("the game never ends");
       WaitUntil(
           "the player may roll", [&] { return CanRoll() || Shows(endPage); }, 120);
       if (Shows(endPage)) return;
-      table.Roll();
-      table.KeepBest();
+      for (int roll = 0; roll < rollsInARound; ++roll) {
+        table.Roll();
+        table.KeepBest();
+      }
       if (gridTournament) {
         const auto run = standIn.Get<standin::DiceGridGameExtension>().Load(player, *gridTournament);
         int box = 0;
@@ -387,10 +393,11 @@ class BadRepliesJourneyOnRoutes : public RandomPlay, public Throws {
       {.name = "normal game",
        .play =
            [this] {
-             table.Script(std::vector<standin::Faces>(20, loneOne));
+             // A one, and then two more ones from the five dice left.
+             for (int round = 0; round < 10; ++round) table.Script({loneOne, threeOnes});
              EnterTournament(*this, 1);
              WaitForScene(SceneName::Game);
-             PlayToTheEnd("TournamentEndPage");
+             PlayToTheEnd("TournamentEndPage", {}, 2);
              Tap("TournamentEndPage/backToMenu");
              WaitForScene(SceneName::Menu);
              CollectMenuRewards(*this);
@@ -422,6 +429,21 @@ class BadRepliesJourneyOnRoutes : public RandomPlay, public Throws {
              Tap("shopTab");
              Tap("gem_pack_1/buy");
              Pay();
+             Tap("freeGift/collect");
+             for (Wait("RewardDialog"); Shows("RewardDialog"); Run(2)) Tap("RewardDialog/collect");
+           }},
+      {.name = "chest",
+       .play = [this] { CollectMenuRewards(*this); },
+       .prepare = [this] { player.SetBalance("tutorialChest", 1); }},
+      {.name = "chat switch",
+       .play =
+           [this] {
+             for (int time = 0; time < 2; ++time) {
+               Tap("settings");
+               Tap("chatSwitch");
+               Tap("SettingDialog/close");
+               Gone("SettingDialog");
+             }
            }},
       {.name = "offer",
        .play =
@@ -458,6 +480,14 @@ class BadRepliesJourneyOnRoutes : public RandomPlay, public Throws {
              Type("سلام");
              Tap("send");
              Wait("contactBubble");
+             for (const char* dialog :
+                  {"RealtimeChatDialog", "ProfileDialogController", "LeaderboardDialog"}) {
+               Tap(QString(dialog) + "/close");
+               Gone(dialog);
+             }
+             Tap("socialTab");
+             Tap("conversation");
+             Wait("contactBubble");
            },
        // Or the leaderboard would have no rows to open.
        .prepare = [this] { standIn.Get<standin::TournamentExtension>().SetScore(player, 1, 4000); }},
@@ -486,7 +516,7 @@ class BadRepliesJourneyOnRoutes : public RandomPlay, public Throws {
   bool spoiled = false;
   std::set<QString> seen;
   std::vector<std::pair<QString, QString>> recorded;
-  int tried = 0;
+  std::map<QString, int> triedOf;
   int reloads = 0;
 };
 
