@@ -170,7 +170,8 @@ class BadRepliesJourney : public RandomPlay {
 // Spoils the messages of scripted routes through the features, each way once, every trial from a fresh launch
 // with all else sound, so that the deepest message of a game is reached as surely as the first. Each route is
 // played sound first, to learn its messages. CI tries one way of each message; DORNEL_EVERY_WAY=1 tries them
-// all, and DORNEL_SHARD=k/n only every n-th of them from the k-th, so that n processes share the work.
+// all, and DORNEL_SHARD=k/n only every n-th of them from the k-th, so that n processes share the work;
+// DORNEL_ROUTES names the routes to play, as in "shop,chest".
 class BadRepliesJourneyOnRoutes : public RandomPlay, public Throws {
  protected:
   struct Route {
@@ -223,7 +224,9 @@ class BadRepliesJourneyOnRoutes : public RandomPlay, public Throws {
     WaitForScene(SceneName::Menu);
     std::vector<Trial> trials;
     std::set<QString> planned;
+    const QStringList only = qEnvironmentVariable("DORNEL_ROUTES").split(',', Qt::SkipEmptyParts);
     for (const Route& route : routes) {
+      if (!only.isEmpty() && !only.contains(route.name)) continue;
       recorded.clear();
       PlayRoute(route, "recording " + route.name);
       for (const auto& [message, how] : recorded) {
@@ -402,6 +405,49 @@ class BadRepliesJourneyOnRoutes : public RandomPlay, public Throws {
              WaitForScene(SceneName::Menu);
              CollectMenuRewards(*this);
            }},
+      {.name = "power-ups",
+       .play =
+           [this] {
+             table.Script({tumbik, loneOne, loneOne, loneOne, loneOne});
+             EnterTournament(*this, 1);
+             WaitForScene(SceneName::Game);
+             table.Roll();
+             Tap("untumbik");
+             table.Roll();
+             table.KeepBest();
+             Tap("bank");
+             WaitUntil("the next round", [this] { return CanRoll(); });
+             table.Roll();
+             table.KeepBest();
+             Tap("resetRound");
+             table.Roll();
+             table.KeepBest();
+             Tap("bank");
+             WaitUntil("the next round", [this] { return CanRoll(); });
+             table.Roll();
+             Tap("extraDice");
+             table.TapDice({3});
+             table.KeepBest();
+             Tap("bank");
+             Wait("TournamentEndPage");
+           },
+       .prepare =
+           [this] {
+             for (const char* powerUp : {"untumbik", "resetRound", "extraDice"})
+               player.SetBalance(powerUp, 3);
+           }},
+      {.name = "quick text",
+       .play =
+           [this] {
+             Tap("freePlay");
+             Gone("RealtimeStartPage", 120);
+             WaitUntil(
+                 "the player may roll", [this] { return CanRoll(); }, 120);
+             Tap("chatButton");
+             Tap("quickText#1");
+             Gone("RealtimeTextMessagesDialog");
+             Run(5);
+           }},
       {.name = "realtime match",
        .play =
            [this] {
@@ -535,7 +581,7 @@ TEST_F(BadRepliesJourney, TheAppGoesOnOrOffersAReload) {
 TEST_F(BadRepliesJourneyOnRoutes, EachWayOfEachMessageLeavesTheAppGoingOnOrOfferingAReload) {
   const ExpectedError anyError;
   const std::vector<Trial> trials = Plan();
-  std::cout << trials.size() << " ways to try along " << routes.size() << " routes\n";
+  std::cout << trials.size() << " ways to try\n";
   for (const Trial& trial : trials) Try(trial);
   Report();
   // A route that often goes another way when spoiled nowhere else has lost its determinism.
