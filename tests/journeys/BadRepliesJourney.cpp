@@ -8,6 +8,7 @@
 #include "RandomPlay.h"
 #include "RewardSteps.h"
 #include "TournamentSteps.h"
+#include "app/dialogs/DialogManager.h"
 #include "platform/billing/TestStore.h"
 #include "platform/runtime/Random.h"
 #include "platform/sfs/SFSValue.h"
@@ -341,7 +342,8 @@ class BadRepliesJourneyOnRoutes : public RandomPlay, public Throws {
   }
 
   static QString ReloadOffered() {
-    for (QQuickItem* message : Screen::Active("MessageDialog")) {
+    // Asked every frame, so the dialogs' own list rather than the screen.
+    if (QQuickItem* message = DialogManager::Instance().GetOpenedDialog("MessageDialog")) {
       for (QQuickItem* item : Subtree(message)) {
         const QString caption = Screen::TextOf(item);
         if (qobject_cast<Button*>(item) && (caption == "تلاش دوباره" || caption == "شروع دوباره"))
@@ -581,8 +583,12 @@ TEST_F(BadRepliesJourney, TheAppGoesOnOrOffersAReload) {
 TEST_F(BadRepliesJourneyOnRoutes, EachWayOfEachMessageLeavesTheAppGoingOnOrOfferingAReload) {
   const ExpectedError anyError;
   const std::vector<Trial> trials = Plan();
-  std::cout << trials.size() << " ways to try\n";
-  for (const Trial& trial : trials) Try(trial);
+  std::cout << trials.size() << " ways to try" << std::endl;
+  for (size_t i = 0; i < trials.size(); ++i) {
+    Try(trials[i]);
+    // For a long run, which may be cut short.
+    if ((i + 1) % 50 == 0) std::cout << i + 1 << " tried" << std::endl;
+  }
   Report();
   // A route that often goes another way when spoiled nowhere else has lost its determinism.
   EXPECT_LE(missed.size(), trials.size() / 20);
