@@ -1,6 +1,8 @@
 #include "platform/ui/Drawn.h"
 
 #include <QCache>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
@@ -8,6 +10,7 @@
 
 #include "platform/runtime/Shared.h"
 #include "platform/runtime/Stage.h"
+#include "platform/storage/DataFolder.h"
 
 namespace {
 
@@ -31,6 +34,39 @@ double ProcessorMillis() {
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
   return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
+
+// Pictures that are slow to paint are kept in the data folder, so that the next launch shows them sooner.
+// Only the latest few are kept.
+namespace Kept {
+
+constexpr int most = 8;
+const QString folder = "pictures";
+
+QString FileName(const QString& key) {
+  return folder + '/' + QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex() + ".argb";
+}
+
+std::optional<QImage> Read(const QString& key, QSize pixels) {
+  QFile file(DataFolder::Path(FileName(key)));
+  QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+  // Straight into the picture: it is large.
+  if (file.size() != image.sizeInBytes() || !file.open(QIODevice::ReadOnly) ||
+      file.read(reinterpret_cast<char*>(image.bits()), image.sizeInBytes()) != image.sizeInBytes())
+    return std::nullopt;
+  return image;
+}
+
+void Write(const QString& key, const QImage& image) try {
+  QDir(DataFolder::Path()).mkpath(folder);
+  DataFolder::Write(FileName(key), QByteArray::fromRawData(reinterpret_cast<const char*>(image.constBits()),
+                                                           image.sizeInBytes()));
+  const QFileInfoList all = QDir(DataFolder::Path(folder)).entryInfoList({"*.argb"}, QDir::Files, QDir::Time);
+  for (const QFileInfo& old : all.mid(most)) QFile::remove(old.filePath());
+} catch (const Failure&) {
+  // Kept or not, the picture is painted.
+}
+
+}  // namespace Kept
 
 double Distance(const QRectF& view, const QRectF& area) {
   const double across = std::max({0.0, view.left() - area.right(), area.left() - view.right()});
@@ -155,7 +191,22 @@ QImage Drawn::Render(const QRectF& area) {
   if (!key.isEmpty()) key += QString(" %1x%2").arg(pixels.width()).arg(pixels.height());
   auto& cache = Shared<PictureCache>();
   if (const QImage* shared = cache.object(key)) return *shared;
+  QString keptKey = KeepingKey();
+  if (!keptKey.isEmpty()) {
+    keptKey += QString(" %1x%2 %3 %4 %5 %6")
+                   .arg(pixels.width())
+                   .arg(pixels.height())
+                   .arg(area.x())
+                   .arg(area.y())
+                   .arg(area.width())
+                   .arg(area.height());
+    if (std::optional<QImage> kept = Kept::Read(keptKey, pixels)) {
+      if (!key.isEmpty()) cache.insert(key, new QImage(*kept), kept->sizeInBytes());
+      return *kept;
+    }
+  }
 
+  const double start = ProcessorMillis();
   QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter(&image);
@@ -164,6 +215,7 @@ QImage Drawn::Render(const QRectF& area) {
   painter.translate(-area.topLeft());
   Paint(painter);
   painter.end();
+  if (!keptKey.isEmpty() && ProcessorMillis() - start >= keptPaintMillis) Kept::Write(keptKey, image);
   if (!key.isEmpty()) cache.insert(key, new QImage(image), image.sizeInBytes());
   return image;
 }
