@@ -88,12 +88,13 @@ QString Picture::SharingKey() const {
 
 QString Picture::KeepingKey() const {
   // Small pictures paint quickly enough; a large one is named by its drawing's content, which a new build or
-  // download may change.
+  // download may change. What paints more than its drawing, and so shares nothing, is not kept either.
   constexpr double largeArea = 400 * 400;
-  if (width() * height() < largeArea) return {};
+  const QString shared = SharingKey();
+  if (width() * height() < largeArea || shared.isEmpty()) return {};
   QFile file(Path());
   if (!file.open(QIODevice::ReadOnly)) return {};
-  return SharingKey() + ' ' + QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex();
+  return shared + ' ' + QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex();
 }
 
 QString Picture::Path() const {
