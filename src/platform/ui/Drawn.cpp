@@ -48,10 +48,11 @@ QString FileName(const QString& key) {
 
 std::optional<QImage> Read(const QString& key, QSize pixels) {
   QFile file(DataFolder::Path(FileName(key)));
-  QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+  const qint64 size = qint64(pixels.width()) * pixels.height() * 4;
+  if (file.size() != size || !file.open(QIODevice::ReadOnly)) return std::nullopt;
   // Straight into the picture: it is large.
-  if (file.size() != image.sizeInBytes() || !file.open(QIODevice::ReadOnly) ||
-      file.read(reinterpret_cast<char*>(image.bits()), image.sizeInBytes()) != image.sizeInBytes())
+  QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+  if (image.sizeInBytes() != size || file.read(reinterpret_cast<char*>(image.bits()), size) != size)
     return std::nullopt;
   return image;
 }
