@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSaveFile>
+#include <QThreadPool>
 #include <ctime>
 
 #include "platform/runtime/Shared.h"
@@ -57,14 +59,23 @@ std::optional<QImage> Read(const QString& key, QSize pixels) {
   return image;
 }
 
-void Write(const QString& key, const QImage& image) try {
-  QDir(DataFolder::Path()).mkpath(folder);
-  DataFolder::Write(FileName(key), QByteArray::fromRawData(reinterpret_cast<const char*>(image.constBits()),
-                                                           image.sizeInBytes()));
-  const QFileInfoList all = QDir(DataFolder::Path(folder)).entryInfoList({"*.argb"}, QDir::Files, QDir::Time);
-  for (const QFileInfo& old : all.mid(most)) QFile::remove(old.filePath());
-} catch (const Failure&) {
-  // Kept or not, the picture is painted.
+// Off the frame: a file of some megabytes takes a while to reach the disk.
+void Write(const QString& key, const QImage& image) {
+  const QString folder = DataFolder::Path(Kept::folder);
+  const QString path = DataFolder::Path(FileName(key));
+  QThreadPool::globalInstance()->start([folder, path, image] {
+    // Not the data folder itself: a temporary one may be gone by now.
+    QDir().mkdir(folder);
+    QSaveFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly) &&
+                         file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
+                         file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()) ==
+                             image.sizeInBytes();
+    // Kept or not, the picture is painted.
+    if (!written || !file.commit()) return;
+    const QFileInfoList all = QDir(folder).entryInfoList({"*.argb"}, QDir::Files, QDir::Time);
+    for (const QFileInfo& old : all.mid(most)) QFile::remove(old.filePath());
+  });
 }
 
 }  // namespace Kept

@@ -2,6 +2,7 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include "StageFixture.h"
 #include "platform/storage/DataFolder.h"
@@ -93,7 +94,10 @@ TEST(KeptPictures, ASlowPictureIsShownFromTheDataFolderOnTheNextLaunchUntilItsDr
     Drawn::keptPaintMillis = slowest;
     return screen.pixelColor(stage.Canvas().mapToScene({300, 300}).toPoint()).name();
   };
-  const auto kept = [&] { return QDir(data.filePath("pictures")).entryInfoList(QDir::Files); };
+  const auto kept = [&] {
+    QThreadPool::globalInstance()->waitForDone();
+    return QDir(data.filePath("pictures")).entryInfoList(QDir::Files);
+  };
 
   draw("#ff0000");
   EXPECT_EQ(launch(), "#ff0000");
