@@ -18,12 +18,14 @@ struct FixedTime {
 FrameLoop::FrameLoop() : lastFrame(Clock::Monotonic()) {
   timer.setTimerType(Qt::PreciseTimer);
   timer.callOnTimeout([this] {
+    timer.setInterval(static_cast<int>(frameSeconds * 1000));
     // A handler that waits in a loop of its own, as the keychain does, must not have frames run under it.
     if (QThread::currentThread()->loopLevel() > 1) return;
     const double previous = std::exchange(lastFrame, Clock::Monotonic());
     if (!Application::IsPaused()) Step(lastFrame - previous);
   });
-  timer.start(static_cast<int>(frameSeconds * 1000));
+  // The first frame runs as soon as the event loop does: waiting a whole frame for it only delays the launch.
+  timer.start(0);
 }
 
 void FrameLoop::Step(double elapsedSeconds) {

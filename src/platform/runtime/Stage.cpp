@@ -25,7 +25,9 @@ class StageWindow : public QQuickWindow {
 
  private:
   bool event(QEvent* event) override {
-    if (event->type() != QEvent::UpdateRequest) return QQuickWindow::event(event);
+    // An exposed window is drawn at once, and that is a frame too.
+    if (event->type() != QEvent::UpdateRequest && event->type() != QEvent::Expose)
+      return QQuickWindow::event(event);
     const bool outer = std::exchange(drawingFrame, true);
     const bool handled = QQuickWindow::event(event);
     drawingFrame = outer;

@@ -1,20 +1,34 @@
 #include "platform/runtime/Templates.h"
 
-#include <QDirIterator>
 #include <QQmlContext>
+#include <QResource>
 
 #include "platform/runtime/Stage.h"
 
 namespace {
 
+// Reads the resource tree directly: going through file infos costs a launch several milliseconds.
+class ResourceFolder : QResource {
+ public:
+  explicit ResourceFolder(const QString& path) : QResource(path) {}
+
+  void FindTemplates(const QString& path, QHash<QString, QUrl>& found) const {
+    for (const QString& child : children()) {
+      const QString childPath = path + '/' + child;
+      if (child.endsWith(".qml", Qt::CaseInsensitive)) {
+        found.insert(child.section('.', 0, 0), QUrl("qrc" + childPath));
+      } else if (const ResourceFolder folder(childPath); folder.isDir()) {
+        folder.FindTemplates(childPath, found);
+      }
+    }
+  }
+};
+
 const QHash<QString, QUrl>& Addresses() {
   static const auto addresses = [] {
     QHash<QString, QUrl> found;
-    for (QDirIterator files(":/qt/qml/Dornel", {"*.qml"}, QDir::Files, QDirIterator::Subdirectories);
-         files.hasNext();) {
-      const QFileInfo file = files.nextFileInfo();
-      found.insert(file.baseName(), QUrl("qrc" + file.filePath()));
-    }
+    const QString root = ":/qt/qml/Dornel";
+    ResourceFolder(root).FindTemplates(root, found);
     return found;
   }();
   return addresses;

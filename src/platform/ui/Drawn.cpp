@@ -1,13 +1,18 @@
 #include "platform/ui/Drawn.h"
 
 #include <QCache>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSaveFile>
+#include <QThreadPool>
 #include <ctime>
 
 #include "platform/runtime/Shared.h"
 #include "platform/runtime/Stage.h"
+#include "platform/storage/DataFolder.h"
 
 namespace {
 
@@ -31,6 +36,49 @@ double ProcessorMillis() {
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
   return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
+
+// Pictures that are slow to paint are kept in the data folder, so that the next launch shows them sooner.
+// Only the latest few are kept.
+namespace Kept {
+
+constexpr int most = 8;
+const QString folder = "pictures";
+
+QString FileName(const QString& key) {
+  return folder + '/' + QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex() + ".argb";
+}
+
+std::optional<QImage> Read(const QString& key, QSize pixels) {
+  QFile file(DataFolder::Path(FileName(key)));
+  const qint64 size = qint64(pixels.width()) * pixels.height() * 4;
+  if (file.size() != size || !file.open(QIODevice::ReadOnly)) return std::nullopt;
+  // Straight into the picture: it is large.
+  QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+  if (image.sizeInBytes() != size || file.read(reinterpret_cast<char*>(image.bits()), size) != size)
+    return std::nullopt;
+  return image;
+}
+
+// Off the frame: a file of some megabytes takes a while to reach the disk.
+void Write(const QString& key, const QImage& image) {
+  const QString folder = DataFolder::Path(Kept::folder);
+  const QString path = DataFolder::Path(FileName(key));
+  QThreadPool::globalInstance()->start([folder, path, image] {
+    // Not the data folder itself: a temporary one may be gone by now.
+    QDir().mkdir(folder);
+    QSaveFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly) &&
+                         file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
+                         file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()) ==
+                             image.sizeInBytes();
+    // Kept or not, the picture is painted.
+    if (!written || !file.commit()) return;
+    const QFileInfoList all = QDir(folder).entryInfoList({"*.argb"}, QDir::Files, QDir::Time);
+    for (const QFileInfo& old : all.mid(most)) QFile::remove(old.filePath());
+  });
+}
+
+}  // namespace Kept
 
 double Distance(const QRectF& view, const QRectF& area) {
   const double across = std::max({0.0, view.left() - area.right(), area.left() - view.right()});
@@ -155,7 +203,22 @@ QImage Drawn::Render(const QRectF& area) {
   if (!key.isEmpty()) key += QString(" %1x%2").arg(pixels.width()).arg(pixels.height());
   auto& cache = Shared<PictureCache>();
   if (const QImage* shared = cache.object(key)) return *shared;
+  QString keptKey = KeepingKey();
+  if (!keptKey.isEmpty()) {
+    keptKey += QString(" %1x%2 %3 %4 %5 %6")
+                   .arg(pixels.width())
+                   .arg(pixels.height())
+                   .arg(area.x())
+                   .arg(area.y())
+                   .arg(area.width())
+                   .arg(area.height());
+    if (std::optional<QImage> kept = Kept::Read(keptKey, pixels)) {
+      if (!key.isEmpty()) cache.insert(key, new QImage(*kept), kept->sizeInBytes());
+      return *kept;
+    }
+  }
 
+  const double start = ProcessorMillis();
   QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter(&image);
@@ -164,6 +227,7 @@ QImage Drawn::Render(const QRectF& area) {
   painter.translate(-area.topLeft());
   Paint(painter);
   painter.end();
+  if (!keptKey.isEmpty() && ProcessorMillis() - start >= keptPaintMillis) Kept::Write(keptKey, image);
   if (!key.isEmpty()) cache.insert(key, new QImage(image), image.sizeInBytes());
   return image;
 }

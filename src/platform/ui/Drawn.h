@@ -21,6 +21,9 @@ class Drawn : public QQuickItem, public Owner {
  public:
   // The processor time that one frame may spend painting. The first item always paints.
   static inline double frameBudgetMillis = 6;
+  // A picture slower to paint than this is kept in the data folder for the next launch, if it has a keeping
+  // key.
+  static inline double keptPaintMillis = 8;
 
   explicit Drawn(QQuickItem* parent = nullptr);
   ~Drawn() override;
@@ -32,6 +35,9 @@ class Drawn : public QQuickItem, public Owner {
   virtual QRectF PaintedRect() { return {{}, size()}; }
   // Items of equal size with the same key share one picture; an empty key shares nothing.
   virtual QString SharingKey() const { return {}; }
+  // Names the picture, content and all, for keeping it between launches when it is slow to paint; an empty
+  // key keeps nothing.
+  virtual QString KeepingKey() const { return {}; }
 
   void Repaint();
   void geometryChange(const QRectF& now, const QRectF& before) override;

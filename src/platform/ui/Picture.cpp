@@ -1,6 +1,7 @@
 #include "platform/ui/Picture.h"
 
 #include <QCache>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QPainter>
 #include <QQmlFile>
@@ -83,6 +84,17 @@ QRectF Picture::PaintedRect() { return Path().isEmpty() ? QRectF() : Drawn::Pain
 QString Picture::SharingKey() const {
   return Path() +
          QString(" %1 %2 %3 %4").arg(static_cast<int>(*fill)).arg(*mirror).arg(*grey).arg(tint->rgba());
+}
+
+QString Picture::KeepingKey() const {
+  // Small pictures paint quickly enough; a large one is named by its drawing's content, which a new build or
+  // download may change. What paints more than its drawing, and so shares nothing, is not kept either.
+  constexpr double largeArea = 400 * 400;
+  const QString shared = SharingKey();
+  if (width() * height() < largeArea || shared.isEmpty()) return {};
+  QFile file(Path());
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return shared + ' ' + QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex();
 }
 
 QString Picture::Path() const {

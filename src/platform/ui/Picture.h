@@ -32,6 +32,7 @@ class Picture : public Drawn {
   void Paint(QPainter& painter) override;
   QRectF PaintedRect() override;
   QString SharingKey() const override;
+  QString KeepingKey() const override;
 
  private:
   QString Path() const;

@@ -1,7 +1,12 @@
+#include <QDir>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QTemporaryDir>
+#include <QThreadPool>
 
 #include "StageFixture.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/ui/Picture.h"
 #include "platform/ui/Plate.h"
 
 namespace {
@@ -42,7 +47,7 @@ class Painting : public StageFixture {
 }  // namespace
 
 TEST_F(Painting, AFramePaintsWhatItsBudgetAllowsTheViewFirstAndAGrabPaintsEverything) {
-  // The window's first showing paints everything, as a grab does.
+  // The first frame, with nothing yet to paint.
   Step();
   Show(R"(Item {
     Plate { objectName: "below"; y: 4000; width: 300; height: 300; color: "#ff0000" }
@@ -65,4 +70,47 @@ TEST_F(Painting, AFramePaintsWhatItsBudgetAllowsTheViewFirstAndAGrabPaintsEveryt
   Get<Plate>("first")->color = QColor("#ff0000");
   Get<Plate>("second")->color = QColor("#00ff00");
   EXPECT_EQ(Seen(true), "red green");
+}
+
+TEST(KeptPictures, ASlowPictureIsShownFromTheDataFolderOnTheNextLaunchUntilItsDrawingChanges) {
+  const QTemporaryDir data;
+  const QString drawing = data.filePath("drawing.svg");
+  const auto draw = [&](const QString& colour) {
+    QFile file(drawing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QString(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">
+      <rect width="10" height="10" fill="%1"/></svg>)")
+                   .arg(colour)
+                   .toUtf8());
+  };
+  const auto launch = [&] {
+    Stage stage;
+    DataFolder::Set(data.path());
+    const double slowest = std::exchange(Drawn::keptPaintMillis, 0);
+    Instantiate<Picture>(CompileQml(QString(R"(Picture { width: 600; height: 600; source: "%1" })")
+                                        .arg(QUrl::fromLocalFile(drawing).toString())),
+                         &stage.Canvas());
+    const QImage screen = stage.Window().grabWindow();
+    Drawn::keptPaintMillis = slowest;
+    return screen.pixelColor(stage.Canvas().mapToScene({300, 300}).toPoint()).name();
+  };
+  const auto kept = [&] {
+    QThreadPool::globalInstance()->waitForDone();
+    return QDir(data.filePath("pictures")).entryInfoList(QDir::Files);
+  };
+
+  draw("#ff0000");
+  EXPECT_EQ(launch(), "#ff0000");
+  ASSERT_EQ(kept().size(), 1);
+  // What the next launch shows comes from the kept file, not from the drawing.
+  QFile file(kept()[0].filePath());
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  const QByteArray blue = QByteArray::fromHex("ff0000ff").repeated(int(file.size() / 4));
+  file.write(blue);
+  file.close();
+  EXPECT_EQ(launch(), "#0000ff");
+
+  draw("#00ff00");
+  EXPECT_EQ(launch(), "#00ff00");
+  EXPECT_EQ(kept().size(), 2);
 }
