@@ -215,3 +215,20 @@ TEST_F(RealtimeMatchJourney, TheFreeMatchIsHiddenFromBeginners) {
   StartAtMenu();
   EXPECT_FALSE(Shows("freePlay"));
 }
+
+TEST_F(RealtimeMatchJourney, AStreakWithAnUnknownRewardIsNotKeptThroughTheReload) {
+  const ExpectedError unknown("resource list 0 not found");
+  const ExpectedError failedStart("the scene Menu could not start");
+  standIn.server.Alter("WinStreak", "GetUserWinStreak", [](SFSObject& reply) {
+    reply.PutSFSObject("user_win_streak",
+                       SFSObject(reply.GetSFSObject("user_win_streak")).PutInt("reward_id", 0));
+  });
+  LaunchAsReturningPlayer();
+  WaitUntil("the reload is offered", [this] { return Shows("MessageDialog"); });
+  standIn.server.ClearIntercepts();
+  Answer("شروع دوباره");
+  WaitForScene(SceneName::Menu);
+  Run(2);
+  EXPECT_FALSE(Shows("MessageDialog"));
+  WaitUntil("the streak shows", [] { return Screen::Active("winStreak/streakPip").size() == 3; });
+}

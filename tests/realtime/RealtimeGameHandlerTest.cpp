@@ -1,4 +1,4 @@
-#include "Watch.h"
+#include "SmallCatalogue.h"
 #include "realtime/protocol/RealtimeGameHandler.h"
 #include "realtime/streak/UserWinStreak.h"
 
@@ -6,7 +6,10 @@ namespace {
 
 class RealtimeGameHandlerTest : public testing::Test, public RealtimeGameHandler {
  protected:
-  void SetUp() override { Initialize(); }
+  void SetUp() override {
+    SmallCatalogue::Load();
+    Initialize();
+  }
   void Receive(const QString& json) { GetRespond(SFSObject::NewFromJsonData(json)); }
 
   template <class... Args>
@@ -42,15 +45,22 @@ TEST_F(RealtimeGameHandlerTest, RaisesTheTimerThenTheRejectionOrTheReply) {
       {"RivalBank", R"(, "dice_indices": 3)", ""},
       {"RivalPick", R"(, "index": 3)", "pick"},
       {"SendTextMessage", turn, ""},
-      {"GameFinished", R"(, "player_score": 1, "user_win_streak": {"goal": 3})", "streak"},
+      {"GameFinished", R"(, "player_score": 1, "user_win_streak": {"goal": 3, "reward_id": 5})", "streak"},
       {"GameFinished",
-       R"(, "win_streak_completed": null, "user_win_streak": {"goal": 3}, "player_score": 1, "rival_score": 0)",
+       R"(, "win_streak_completed": null, "user_win_streak": {"goal": 3, "reward_id": 5}, "player_score": 1,)"
+       R"( "rival_score": 0)",
        "result streak completed"}};
   for (const auto& [command, fields, expected] : cases) {
     raised.clear();
     Receive(QString(R"({"Command": "%1"%2})").arg(command, fields));
     EXPECT_EQ(raised.join(' '), expected) << (command + fields).toStdString();
   }
+}
+
+TEST_F(RealtimeGameHandlerTest, KeepsNoStreakWhoseRewardIsUnknown) {
+  EXPECT_ANY_THROW(
+      Receive(R"({"Command": "GameFinished", "user_win_streak": {"goal": 3, "reward_id": 99}})"));
+  EXPECT_FALSE(Shared<UserWinStreakData>().Value());
 }
 
 TEST_F(RealtimeGameHandlerTest, OrdersRoundsAndDropsImpossibleDice) {

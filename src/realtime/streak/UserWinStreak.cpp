@@ -14,6 +14,11 @@ UserWinStreak UserWinStreak::FromData(const SFSObject& data) {
 ResourceListPtr UserWinStreak::Reward() const { return ResourceManager::GetResourceList(rewardId); }
 
 void UserWinStreakData::Read(const SFSObject& response) {
-  if (const auto streak = response.FindSFSObject("user_win_streak"))
-    SetValue(UserWinStreak::FromData(*streak));
+  const auto streak = response.FindSFSObject("user_win_streak");
+  if (!streak) return;
+  const UserWinStreak read = UserWinStreak::FromData(*streak);
+  // The streak outlives the reload: one whose reward is unknown must fail here, where the reload is offered,
+  // rather than in every menu after it.
+  read.Reward();
+  SetValue(read);
 }
