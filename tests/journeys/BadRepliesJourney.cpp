@@ -383,6 +383,10 @@ class BadRepliesJourneyOnRoutes : public RandomPlay, public Throws {
 
   void Pay() {
     Tap("testStore/pay");
+    CollectRewards();
+  }
+
+  void CollectRewards() {
     for (Wait("RewardDialog"); Shows("RewardDialog"); Run(2)) Tap("RewardDialog/collect");
   }
 
@@ -478,7 +482,7 @@ class BadRepliesJourneyOnRoutes : public RandomPlay, public Throws {
              Tap("gem_pack_1/buy");
              Pay();
              Tap("freeGift/collect");
-             for (Wait("RewardDialog"); Shows("RewardDialog"); Run(2)) Tap("RewardDialog/collect");
+             CollectRewards();
            }},
       {.name = "chest",
        .play = [this] { CollectMenuRewards(*this); },
