@@ -92,8 +92,12 @@ double Distance(const QRectF& view, const QRectF& area) {
 class PaintQueue : public QObject {
  public:
   PaintQueue() {
-    connect(&Stage::Current().Window(), &QQuickWindow::beforeSynchronizing, this, &PaintQueue::PaintWaiting,
+    QQuickWindow& window = Stage::Current().Window();
+    connect(&window, &QQuickWindow::beforeSynchronizing, this, &PaintQueue::PaintWaiting,
             Qt::DirectConnection);
+    connect(
+        &window, &QQuickWindow::afterRendering, this,
+        [this] { lastDrawingMillis = ProcessorMillis() - paintedAt; }, Qt::DirectConnection);
   }
   ~PaintQueue() override {
     for (Drawn* item : items) item->queued.reset();
@@ -125,16 +129,21 @@ class PaintQueue : public QObject {
     const bool budgeted = Stage::Current().DrawingFrame();
     const double start = ProcessorMillis();
     for (size_t i = 0; i < shown.size(); ++i) {
-      if (budgeted && i > 0 && ProcessorMillis() - start >= Drawn::frameBudgetMillis) {
+      // What follows the painting, fresh pictures and all, is likely to take as long as it did last time.
+      if (budgeted && i > 0 && ProcessorMillis() - start + lastDrawingMillis >= Drawn::frameBudgetMillis) {
         window.update();
-        return;
+        break;
       }
       shown[i].second->PaintNow();
     }
+    paintedAt = ProcessorMillis();
   }
 
   std::vector<Drawn*> items;
   qint64 next = 0;
+  // When this frame's painting ended, and how long the last frame took from there to a drawn window.
+  double paintedAt = 0;
+  double lastDrawingMillis = 0;
 };
 
 Drawn::Drawn(QQuickItem* parent) : QQuickItem(parent) {
