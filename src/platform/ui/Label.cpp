@@ -1,10 +1,13 @@
 #include "platform/ui/Label.h"
 
+#include <QCache>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
+
+#include "platform/runtime/Shared.h"
 
 namespace {
 
@@ -17,16 +20,73 @@ double Side(int align, Qt::AlignmentFlag start, Qt::AlignmentFlag end) {
   return (align & start) ? 0 : (align & end) ? 1 : 0.5;
 }
 
-QPainterPath GlyphShapes(const QTextLayout& layout) {
-  QPainterPath shapes;
+// The outline of one glyph, filled in pixels as coverage alone. Most labels draw glyphs that an earlier one
+// outlined already, and filling an outline costs far more than stamping it.
+struct Rim {
+  QImage coverage;
+  QPoint offset;
+};
+
+// Half a pixel is as near as a rim need lie to its glyph.
+constexpr double rimPlaces = 2;
+
+struct GlyphRims : QCache<QString, Rim> {
+  GlyphRims() : QCache(4 << 20) {}
+};
+
+Rim RimOf(const QRawFont& font, quint32 glyph, double stroke, QSizeF scale, QPointF phase) {
+  auto& rims = Shared<GlyphRims>();
+  const QString key = QString("%1 %2 %3 %4 %5 %6 %7 %8 %9")
+                          .arg(font.familyName())
+                          .arg(font.weight())
+                          .arg(font.pixelSize())
+                          .arg(glyph)
+                          .arg(stroke)
+                          .arg(scale.width())
+                          .arg(scale.height())
+                          .arg(phase.x())
+                          .arg(phase.y());
+  if (const Rim* kept = rims.object(key)) return *kept;
+
+  QPainterPathStroker stroker(QPen(Qt::black, stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  const QPainterPath shape = QTransform::fromScale(scale.width(), scale.height())
+                                 .map(stroker.createStroke(font.pathForGlyph(glyph)))
+                                 .translated(phase);
+  const QRect bounds = shape.boundingRect().toAlignedRect();
+  Rim rim{QImage(bounds.size().expandedTo({1, 1}), QImage::Format_Alpha8), bounds.topLeft()};
+  rim.coverage.fill(Qt::transparent);
+  QPainter painter(&rim.coverage);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.fillPath(shape.translated(-bounds.topLeft()), Qt::black);
+  painter.end();
+  rims.insert(key, new Rim(rim), rim.coverage.sizeInBytes());
+  return rim;
+}
+
+// The layout's outline in pixels, in the colour given.
+QImage Outlined(const QTextLayout& layout, double stroke, const QColor& color, const QTransform& toPixels,
+                QSize pixels) {
+  QImage outlined(pixels, QImage::Format_ARGB32_Premultiplied);
+  outlined.fill(Qt::transparent);
+  QPainter painter(&outlined);
+  const QSizeF scale(toPixels.m11(), toPixels.m22());
   for (const QGlyphRun& run : layout.glyphRuns()) {
     const auto glyphs = run.glyphIndexes();
     const auto places = run.positions();
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
-      shapes.addPath(run.rawFont().pathForGlyph(glyphs[i]).translated(places[i]));
+      const QPointF place = toPixels.map(places[i]);
+      const QPoint whole(static_cast<int>(std::floor(place.x())), static_cast<int>(std::floor(place.y())));
+      const QPointF phase = QPointF(std::round((place.x() - whole.x()) * rimPlaces),
+                                    std::round((place.y() - whole.y()) * rimPlaces)) /
+                            rimPlaces;
+      const Rim rim = RimOf(run.rawFont(), glyphs[i], stroke, scale, phase);
+      painter.drawImage(whole + rim.offset, rim.coverage);
     }
   }
-  return shapes;
+  // The coverage, coloured.
+  painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+  painter.fillRect(outlined.rect(), color);
+  return outlined;
 }
 
 }  // namespace
@@ -124,11 +184,16 @@ QRectF Label::PaintedRect() {
 void Label::Paint(QPainter& painter) {
   painter.translate(textRect.topLeft());
   if (const double stroke = OutlineWidth(); stroke > 0) {
-    // Outlined once and filled twice: the outline is most of a label's cost.
-    QPainterPathStroker stroker(QPen(*outline, stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    const QPainterPath rim = stroker.createStroke(GlyphShapes(layout));
-    painter.fillPath(rim.translated(0, stroke * 0.4), *outline);
-    painter.fillPath(rim, *outline);
+    // Stamped twice, below and in place.
+    const QTransform toPixels = painter.transform();
+    const QImage rim =
+        Outlined(layout, stroke, *outline, toPixels, {painter.device()->width(), painter.device()->height()});
+    const QPointF drop = toPixels.map(QPointF(0, stroke * 0.4)) - toPixels.map(QPointF());
+    painter.save();
+    painter.resetTransform();
+    painter.drawImage(drop.toPoint(), rim);
+    painter.drawImage(QPoint(), rim);
+    painter.restore();
   }
   QList<QTextLayout::FormatRange> colored;
   for (const auto& span : display.spans) {
