@@ -10,7 +10,10 @@ class Outline : public StageFixture {
   // Where the label's place shows the colour, exactly.
   QRect Bounds(const QString& name, const QColor& colour) {
     const QImage screen = stage.Window().grabWindow();
-    const QRect place = stage.Canvas().mapRectToScene(Get<Label>(name)->boundingRect().translated(Get<Label>(name)->position())).toRect();
+    const QRect place =
+        stage.Canvas()
+            .mapRectToScene(Get<Label>(name)->boundingRect().translated(Get<Label>(name)->position()))
+            .toRect();
     QRect bounds;
     for (int y = place.top(); y <= place.bottom(); ++y) {
       for (int x = place.left(); x <= place.right(); ++x) {
