@@ -10,6 +10,7 @@
 #include <QThreadPool>
 #include <ctime>
 
+#include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Shared.h"
 #include "platform/runtime/Stage.h"
 #include "platform/storage/DataFolder.h"
@@ -89,15 +90,22 @@ double Distance(const QRectF& view, const QRectF& area) {
 }  // namespace
 
 // The items that wait to be painted, in the order they began to wait, which is mostly the tree's.
-class PaintQueue : public QObject {
+class PaintQueue : public QObject, public Owner {
  public:
   PaintQueue() {
     QQuickWindow& window = Stage::Current().Window();
+    FrameLoop::Starting.Subscribe(this, [this] {
+      if (!steppedAt) steppedAt = ProcessorMillis();
+    });
     connect(&window, &QQuickWindow::beforeSynchronizing, this, &PaintQueue::PaintWaiting,
             Qt::DirectConnection);
     connect(
         &window, &QQuickWindow::afterRendering, this,
-        [this] { lastDrawingMillis = ProcessorMillis() - paintedAt; }, Qt::DirectConnection);
+        [this] {
+          lastDrawingMillis = ProcessorMillis() - paintedAt;
+          steppedAt.reset();
+        },
+        Qt::DirectConnection);
   }
   ~PaintQueue() override {
     for (Drawn* item : items) item->queued.reset();
@@ -127,10 +135,11 @@ class PaintQueue : public QObject {
     });
 
     const bool budgeted = Stage::Current().DrawingFrame();
-    const double start = ProcessorMillis();
+    // The frame's logic came first, and what follows the painting, fresh pictures and all, is likely to take
+    // as long as it did last time.
+    const double start = steppedAt.value_or(ProcessorMillis()) - lastDrawingMillis;
     for (size_t i = 0; i < shown.size(); ++i) {
-      // What follows the painting, fresh pictures and all, is likely to take as long as it did last time.
-      if (budgeted && i > 0 && ProcessorMillis() - start + lastDrawingMillis >= Drawn::frameBudgetMillis) {
+      if (budgeted && i > 0 && ProcessorMillis() - start >= Drawn::frameBudgetMillis) {
         window.update();
         break;
       }
@@ -141,7 +150,9 @@ class PaintQueue : public QObject {
 
   std::vector<Drawn*> items;
   qint64 next = 0;
-  // When this frame's painting ended, and how long the last frame took from there to a drawn window.
+  // When this frame's logic began and its painting ended, and how long the last frame took from there to a
+  // drawn window.
+  std::optional<double> steppedAt;
   double paintedAt = 0;
   double lastDrawingMillis = 0;
 };

@@ -21,7 +21,8 @@ class Drawn : public QQuickItem, public Owner {
  public:
   // The processor time that one frame may spend painting and drawing the window. The first item always
   // paints.
-  static inline double frameBudgetMillis = 7;
+  static inline double frameBudgetMillis =
+      qEnvironmentVariableIsSet("BUDGET") ? qEnvironmentVariable("BUDGET").toDouble() : 7;
   // A picture slower to paint than this is kept in the data folder for the next launch, if it has a keeping
   // key.
   static inline double keptPaintMillis = 8;

@@ -54,3 +54,23 @@ TEST_F(Outline, ALightLabelIsRimmedAllRoundInItsOutlineColourWhereverItStandsAnd
   EXPECT_TRUE(Bounds("second", red).isEmpty());
   EXPECT_EQ(Bounds("second", QColor("#00ff00")).size(), Bounds("first", red).size());
 }
+
+TEST_F(Outline, OutlinesGoOnRightOnceTheirStoreHasFilledUp) {
+  Show(R"(Item {
+    Rectangle { width: 1080; height: 1920; color: "#000000" }
+    Label { objectName: "big"; y: 400; width: 1080; height: 900; fontSize: 250;
+            text: "02468"; color: "#ffffff"; outline: "#ff0000" }
+  })");
+  // Every size outlines its glyphs anew: enough of them to fill the store more than once.
+  for (int size = 250; size <= 600; size += 25) {
+    SCOPED_TRACE(size);
+    Get<Label>("big")->fontSize = size;
+    Step();
+    const QRect text = Bounds("big", Qt::white);
+    const QRect rim = Bounds("big", QColor("#ff0000"));
+    ASSERT_GT(text.width(), 100);
+    EXPECT_GE(text.left() - rim.left(), 3);
+    EXPECT_GE(rim.right() - text.right(), 3);
+    EXPECT_GE(text.top() - rim.top(), 3);
+  }
+}
