@@ -1,8 +1,8 @@
 #include "platform/ui/Label.h"
 
-#include <QCache>
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
@@ -20,48 +20,82 @@ double Side(int align, Qt::AlignmentFlag start, Qt::AlignmentFlag end) {
   return (align & start) ? 0 : (align & end) ? 1 : 0.5;
 }
 
-// The outline of one glyph, filled in pixels as coverage alone. Most labels draw glyphs that an earlier one
-// outlined already, and filling an outline costs far more than stamping it.
-struct Rim {
-  QImage coverage;
-  QPoint offset;
+QPainterPath RimShape(const QRawFont& font, quint32 glyph, double stroke) {
+  QPainterPathStroker stroker(QPen(Qt::black, stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  return stroker.createStroke(font.pathForGlyph(glyph));
+}
+
+// Glyph outlines, filled once as coverage and packed side by side into one picture. Most labels draw glyphs
+// that an earlier one outlined already, and filling an outline costs far more than stamping it. One picture,
+// begun afresh when full, keeps their memory fixed.
+class RimAtlas {
+ public:
+  // Where a glyph's rim lies in the atlas, and where it lies against the glyph's whole pixel.
+  struct Rim {
+    QRect place;
+    QPoint offset;
+  };
+
+  static constexpr int side = 2048;
+
+  RimAtlas() { atlas.fill(Qt::transparent); }
+
+  const QImage& Image() const { return atlas; }
+
+  // None for a rim too large for the atlas.
+  std::optional<Rim> Find(const QRawFont& font, quint32 glyph, double stroke, QSizeF scale, QPointF phase) {
+    const QString key = QString("%1 %2 %3 %4 %5 %6 %7 %8 %9")
+                            .arg(font.familyName())
+                            .arg(font.weight())
+                            .arg(font.pixelSize())
+                            .arg(glyph)
+                            .arg(stroke)
+                            .arg(scale.width())
+                            .arg(scale.height())
+                            .arg(phase.x())
+                            .arg(phase.y());
+    if (const auto kept = rims.constFind(key); kept != rims.constEnd()) return *kept;
+
+    const QPainterPath shape = QTransform::fromScale(scale.width(), scale.height())
+                                   .map(RimShape(font, glyph, stroke))
+                                   .translated(phase);
+    const QRect bounds = shape.boundingRect().toAlignedRect();
+    if (bounds.width() >= side || bounds.height() >= side) return std::nullopt;
+    const Rim rim{Reserve(bounds.size()), bounds.topLeft()};
+    QPainter painter(&atlas);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipRect(rim.place);
+    painter.translate(rim.place.topLeft() - bounds.topLeft());
+    painter.fillPath(shape, Qt::black);
+    painter.end();
+    rims.insert(key, rim);
+    return rim;
+  }
+
+ private:
+  // Rows of rims, top to bottom, with a pixel between any two.
+  QRect Reserve(QSize size) {
+    if (row.x() + size.width() >= side) row = {0, row.y() + rowHeight};
+    if (row.y() + size.height() >= side) {
+      atlas.fill(Qt::transparent);
+      rims.clear();
+      row = {};
+    }
+    if (row.x() == 0) rowHeight = 0;
+    const QRect place(row, size);
+    row.rx() += size.width() + 1;
+    rowHeight = std::max(rowHeight, size.height() + 1);
+    return place;
+  }
+
+  QImage atlas{side, side, QImage::Format_Alpha8};
+  QHash<QString, Rim> rims;
+  QPoint row;
+  int rowHeight = 0;
 };
 
 // Half a pixel is as near as a rim need lie to its glyph.
 constexpr double rimPlaces = 2;
-
-struct GlyphRims : QCache<QString, Rim> {
-  GlyphRims() : QCache(4 << 20) {}
-};
-
-Rim RimOf(const QRawFont& font, quint32 glyph, double stroke, QSizeF scale, QPointF phase) {
-  auto& rims = Shared<GlyphRims>();
-  const QString key = QString("%1 %2 %3 %4 %5 %6 %7 %8 %9")
-                          .arg(font.familyName())
-                          .arg(font.weight())
-                          .arg(font.pixelSize())
-                          .arg(glyph)
-                          .arg(stroke)
-                          .arg(scale.width())
-                          .arg(scale.height())
-                          .arg(phase.x())
-                          .arg(phase.y());
-  if (const Rim* kept = rims.object(key)) return *kept;
-
-  QPainterPathStroker stroker(QPen(Qt::black, stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  const QPainterPath shape = QTransform::fromScale(scale.width(), scale.height())
-                                 .map(stroker.createStroke(font.pathForGlyph(glyph)))
-                                 .translated(phase);
-  const QRect bounds = shape.boundingRect().toAlignedRect();
-  Rim rim{QImage(bounds.size().expandedTo({1, 1}), QImage::Format_Alpha8), bounds.topLeft()};
-  rim.coverage.fill(Qt::transparent);
-  QPainter painter(&rim.coverage);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.fillPath(shape.translated(-bounds.topLeft()), Qt::black);
-  painter.end();
-  rims.insert(key, new Rim(rim), rim.coverage.sizeInBytes());
-  return rim;
-}
 
 // The layout's outline in pixels, in the colour given.
 QImage Outlined(const QTextLayout& layout, double stroke, const QColor& color, const QTransform& toPixels,
@@ -69,6 +103,8 @@ QImage Outlined(const QTextLayout& layout, double stroke, const QColor& color, c
   QImage outlined(pixels, QImage::Format_ARGB32_Premultiplied);
   outlined.fill(Qt::transparent);
   QPainter painter(&outlined);
+  painter.setRenderHint(QPainter::Antialiasing);
+  auto& atlas = Shared<RimAtlas>();
   const QSizeF scale(toPixels.m11(), toPixels.m22());
   for (const QGlyphRun& run : layout.glyphRuns()) {
     const auto glyphs = run.glyphIndexes();
@@ -79,8 +115,12 @@ QImage Outlined(const QTextLayout& layout, double stroke, const QColor& color, c
       const QPointF phase = QPointF(std::round((place.x() - whole.x()) * rimPlaces),
                                     std::round((place.y() - whole.y()) * rimPlaces)) /
                             rimPlaces;
-      const Rim rim = RimOf(run.rawFont(), glyphs[i], stroke, scale, phase);
-      painter.drawImage(whole + rim.offset, rim.coverage);
+      if (const auto rim = atlas.Find(run.rawFont(), glyphs[i], stroke, scale, phase)) {
+        painter.drawImage(whole + rim->offset, atlas.Image(), rim->place);
+      } else {
+        painter.fillPath(toPixels.map(RimShape(run.rawFont(), glyphs[i], stroke).translated(places[i])),
+                         Qt::black);
+      }
     }
   }
   // The coverage, coloured.

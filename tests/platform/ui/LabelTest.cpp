@@ -56,13 +56,15 @@ TEST_F(Outline, ALightLabelIsRimmedAllRoundInItsOutlineColourWhereverItStandsAnd
 }
 
 TEST_F(Outline, OutlinesGoOnRightOnceTheirStoreHasFilledUp) {
+  // Large pixels, so that a few glyphs fill it.
+  stage.Window().resize(1080, 1920);
   Show(R"(Item {
     Rectangle { width: 1080; height: 1920; color: "#000000" }
-    Label { objectName: "big"; y: 400; width: 1080; height: 900; fontSize: 250;
-            text: "02468"; color: "#ffffff"; outline: "#ff0000" }
+    Label { objectName: "big"; y: 300; width: 1080; height: 1400; fontSize: 300;
+            text: "8"; color: "#ffffff"; outline: "#ff0000" }
   })");
   // Every size outlines its glyphs anew: enough of them to fill the store more than once.
-  for (int size = 250; size <= 600; size += 25) {
+  for (int size = 300; size <= 900; size += 20) {
     SCOPED_TRACE(size);
     Get<Label>("big")->fontSize = size;
     Step();
