@@ -19,10 +19,9 @@ class Drawn : public QQuickItem, public Owner {
   QML_ANONYMOUS
 
  public:
-  // The processor time that one frame may spend painting and drawing the window. The first item always
-  // paints.
-  static inline double frameBudgetMillis =
-      qEnvironmentVariableIsSet("BUDGET") ? qEnvironmentVariable("BUDGET").toDouble() : 7;
+  // The processor time that one frame may spend on its logic, painting and drawing the window together. The
+  // first item always paints.
+  static inline double frameBudgetMillis = 7;
   // A picture slower to paint than this is kept in the data folder for the next launch, if it has a keeping
   // key.
   static inline double keptPaintMillis = 8;
