@@ -21,7 +21,7 @@ class Drawn : public QQuickItem, public Owner {
  public:
   // The processor time that one frame may spend on its logic, painting and drawing the window together. The
   // first item always paints.
-  static inline double frameBudgetMillis = 7;
+  static inline double frameBudgetMillis = 6;
   // A picture slower to paint than this is kept in the data folder for the next launch, if it has a keeping
   // key.
   static inline double keptPaintMillis = 8;
