@@ -116,7 +116,8 @@ QImage Outlined(const QTextLayout& layout, double stroke, const QColor& color, c
                                     std::round((place.y() - whole.y()) * rimPlaces)) /
                             rimPlaces;
       if (const auto rim = atlas.Find(run.rawFont(), glyphs[i], stroke, scale, phase)) {
-        painter.drawImage(whole + rim->offset, atlas.Image(), rim->place);
+        // A space has none, and an empty part would stand for the whole atlas.
+        if (!rim->place.isEmpty()) painter.drawImage(whole + rim->offset, atlas.Image(), rim->place);
       } else {
         painter.fillPath(toPixels.map(RimShape(run.rawFont(), glyphs[i], stroke).translated(places[i])),
                          Qt::black);

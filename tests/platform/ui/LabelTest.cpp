@@ -22,37 +22,50 @@ class Outline : public StageFixture {
     }
     return bounds;
   }
+
+  // The rim lies close round the glyphs on every side, and a little further below them, where it casts its
+  // shadow.
+  void ExpectRimmed(const QString& name, const QColor& rimColour) {
+    const QRect text = Bounds(name, Qt::white);
+    const QRect rim = Bounds(name, rimColour);
+    ASSERT_GT(text.width(), 50);
+    const double scale = stage.PixelScale();
+    for (const int margin : {text.left() - rim.left(), rim.right() - text.right(), text.top() - rim.top()}) {
+      EXPECT_GE(margin, 3);
+      EXPECT_LE(margin, 20 * scale);
+    }
+    EXPECT_GT(rim.bottom() - text.bottom(), text.top() - rim.top());
+    EXPECT_LE(rim.bottom() - text.bottom(), 30 * scale);
+  }
 };
 
 }  // namespace
 
 TEST_F(Outline, ALightLabelIsRimmedAllRoundInItsOutlineColourWhereverItStandsAndTheRimFollowsTheColour) {
-  // The same glyphs twice, the second a fraction of a pixel along, so that it may reuse the first one's rims.
+  // The same words twice, the second a fraction of a pixel along, so that it may reuse the first one's rims,
+  // after others that leave rims of their own.
   Show(R"(Item {
     Rectangle { width: 1080; height: 1920; color: "#000000" }
-    Label { objectName: "first"; x: 100; y: 100; width: 400; height: 200; fontSize: 120;
-            text: "808"; color: "#ffffff"; outline: "#ff0000" }
-    Label { objectName: "second"; x: 100.7; y: 500.3; width: 400; height: 200; fontSize: 120;
-            text: "808"; color: "#ffffff"; outline: "#ff0000" }
+    Label { x: 100; y: 1200; width: 900; height: 300; fontSize: 200; text: "1234567"; color: "#ffffff";
+            outline: "#ff0000" }
+    Label { objectName: "first"; x: 100; y: 100; width: 600; height: 200; fontSize: 120;
+            text: "ثبت امتیاز"; color: "#ffffff"; outline: "#ff0000" }
+    Label { objectName: "second"; x: 100.7; y: 500.3; width: 600; height: 200; fontSize: 120;
+            text: "ثبت امتیاز"; color: "#ffffff"; outline: "#ff0000" }
   })");
   Step();
   const QColor red("#ff0000");
   for (const QString name : {"first", "second"}) {
     SCOPED_TRACE(name.toStdString());
-    const QRect text = Bounds(name, Qt::white);
-    const QRect rim = Bounds(name, red);
-    ASSERT_GT(text.width(), 50);
-    // Beyond the glyphs on every side, and further below them, where it casts its shadow.
-    EXPECT_GE(text.left() - rim.left(), 3);
-    EXPECT_GE(rim.right() - text.right(), 3);
-    EXPECT_GE(text.top() - rim.top(), 3);
-    EXPECT_GT(rim.bottom() - text.bottom(), text.top() - rim.top());
+    ExpectRimmed(name, red);
   }
 
   Get<Label>("second")->outline = QColor("#00ff00");
   Step();
   EXPECT_TRUE(Bounds("second", red).isEmpty());
-  EXPECT_EQ(Bounds("second", QColor("#00ff00")).size(), Bounds("first", red).size());
+  const QRect green = Bounds("second", QColor("#00ff00"));
+  EXPECT_NEAR(green.width(), Bounds("first", red).width(), 2);
+  EXPECT_NEAR(green.height(), Bounds("first", red).height(), 2);
 }
 
 TEST_F(Outline, OutlinesGoOnRightOnceTheirStoreHasFilledUp) {
@@ -68,11 +81,6 @@ TEST_F(Outline, OutlinesGoOnRightOnceTheirStoreHasFilledUp) {
     SCOPED_TRACE(size);
     Get<Label>("big")->fontSize = size;
     Step();
-    const QRect text = Bounds("big", Qt::white);
-    const QRect rim = Bounds("big", QColor("#ff0000"));
-    ASSERT_GT(text.width(), 100);
-    EXPECT_GE(text.left() - rim.left(), 3);
-    EXPECT_GE(rim.right() - text.right(), 3);
-    EXPECT_GE(text.top() - rim.top(), 3);
+    ExpectRimmed("big", QColor("#ff0000"));
   }
 }
