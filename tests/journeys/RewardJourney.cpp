@@ -86,6 +86,16 @@ TEST_F(RewardJourney, AnEmptyListClosesAtOnce) {
       "the close", [&] { return closed; }, 2);
 }
 
+TEST_F(RewardJourney, ADialogShownWithNothingToCollectClosesOnATap) {
+  bool closed = false;
+  DialogManager::Instance()
+      .ShowDialog<RewardDialog>(DialogShowOption::OnTop, [](RewardDialog*) {})
+      ->Closed.Subscribe(this, [&] { closed = true; });
+  TapAt(Screen::ShownRect(Wait("RewardDialog/collect")).center());
+  WaitUntil(
+      "the close", [&] { return closed; }, 2);
+}
+
 TEST_F(RewardJourney, ALateCoverDoesNotReplaceTheNextItem) {
   auto* widget = Instantiate<ResourceItem>(&Stage::Current().Canvas());
   widget->Initialize(card);

@@ -69,6 +69,8 @@ void RewardDialog::OnRewardDialogShow() {
 }
 
 void RewardDialog::CollectClicked() {
+  // Shown with nothing to collect, as when a queued one comes up after its list turned out empty.
+  if (!resourceList || index >= static_cast<int>(resourceList->resourceItems.size())) return Close();
   const ResourceListItem& item = resourceList->resourceItems.at(index);
   collectButton->interactable = false;
   if (item.GetResourceType() == ResourceType::quvestoCoin) PlatformWrapper::HandleQuvestoRewardRecieved();
