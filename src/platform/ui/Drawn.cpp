@@ -21,13 +21,12 @@ struct PictureCache : QCache<QString, QImage> {
   PictureCache() : QCache(12 << 20) {}
 };
 
+// At the screen's own density a picture is drawn pixel for pixel, which is the cheapest way to draw it again
+// each time something moves over it.
 QSize PixelSize(QSizeF size) {
-  constexpr double smallArea = 400 * 400;
   constexpr double longestSide = 8192;
-  double density = Stage::Current().PixelScale();
-  // Small things are often enlarged or lie between pixels; spare resolution keeps them sharp.
-  if (size.width() * size.height() < smallArea) density = std::max(density, std::min(density * 2, 1.5));
-  density = std::min(density, longestSide / std::max(size.width(), size.height()));
+  const double density =
+      std::min(Stage::Current().PixelScale(), longestSide / std::max(size.width(), size.height()));
   return (size * density).toSize().expandedTo({1, 1});
 }
 
