@@ -80,6 +80,18 @@ void Write(const QString& key, const QImage& image) {
 
 }  // namespace Kept
 
+// A picture without a see-through pixel hides what lies under it, which the renderer then leaves undrawn.
+QImage MarkOpaque(QImage image) {
+  if (image.format() != QImage::Format_ARGB32_Premultiplied) return image;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    if (!std::all_of(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+      return image;
+  }
+  image.reinterpretAsFormat(QImage::Format_RGB32);
+  return image;
+}
+
 double Distance(const QRectF& view, const QRectF& area) {
   const double across = std::max({0.0, view.left() - area.right(), area.left() - view.right()});
   const double down = std::max({0.0, view.top() - area.bottom(), area.top() - view.bottom()});
@@ -232,6 +244,7 @@ QImage Drawn::Render(const QRectF& area) {
                    .arg(area.width())
                    .arg(area.height());
     if (std::optional<QImage> kept = Kept::Read(keptKey, pixels)) {
+      *kept = MarkOpaque(*std::move(kept));
       if (!key.isEmpty()) cache.insert(key, new QImage(*kept), kept->sizeInBytes());
       return *kept;
     }
@@ -246,6 +259,7 @@ QImage Drawn::Render(const QRectF& area) {
   painter.translate(-area.topLeft());
   Paint(painter);
   painter.end();
+  image = MarkOpaque(std::move(image));
   if (!keptKey.isEmpty() && ProcessorMillis() - start >= keptPaintMillis) Kept::Write(keptKey, image);
   if (!key.isEmpty()) cache.insert(key, new QImage(image), image.sizeInBytes());
   return image;

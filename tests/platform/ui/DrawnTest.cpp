@@ -1,5 +1,8 @@
+#include <QtQuick/private/qquickitem_p.h>
+
 #include <QDir>
 #include <QQuickWindow>
+#include <QSGImageNode>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -70,6 +73,23 @@ TEST_F(Painting, AFramePaintsWhatItsBudgetAllowsTheViewFirstAndAGrabPaintsEveryt
   Get<Plate>("first")->color = QColor("#ff0000");
   Get<Plate>("second")->color = QColor("#00ff00");
   EXPECT_EQ(Seen(true), "red green");
+}
+// The renderer leaves undrawn what an opaque picture covers, so only a picture without a see-through pixel
+// may say it has none.
+TEST_F(Painting, APictureWithoutASeeThroughPixelTellsTheRendererItHidesWhatLiesUnder) {
+  Show(R"(Item {
+    Plate { objectName: "square"; width: 300; height: 300; radius: 0; color: "#00ff00" }
+    Plate { objectName: "rounded"; y: 400; width: 300; height: 300; color: "#00ff00" }
+    Plate { objectName: "faint"; y: 800; width: 300; height: 300; radius: 0; color: "#8000ff00" }
+  })");
+  stage.Window().grabWindow();
+  const auto seeThrough = [&](const QString& name) {
+    const auto* node = static_cast<QSGImageNode*>(QQuickItemPrivate::get(Get<Plate>(name))->paintNode);
+    return node ? node->texture()->hasAlphaChannel() : std::optional<bool>();
+  };
+  EXPECT_EQ(seeThrough("square"), false);
+  EXPECT_EQ(seeThrough("rounded"), true);
+  EXPECT_EQ(seeThrough("faint"), true);
 }
 
 TEST(KeptPictures, ASlowPictureIsShownFromTheDataFolderOnTheNextLaunchUntilItsDrawingChanges) {
