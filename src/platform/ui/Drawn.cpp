@@ -244,9 +244,9 @@ QImage Drawn::Render(const QRectF& area) {
                    .arg(area.width())
                    .arg(area.height());
     if (std::optional<QImage> kept = Kept::Read(keptKey, pixels)) {
-      *kept = MarkOpaque(*std::move(kept));
-      if (!key.isEmpty()) cache.insert(key, new QImage(*kept), kept->sizeInBytes());
-      return *kept;
+      QImage image = MarkOpaque(std::move(*kept));
+      if (!key.isEmpty()) cache.insert(key, new QImage(image), image.sizeInBytes());
+      return image;
     }
   }
 

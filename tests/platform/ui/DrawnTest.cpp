@@ -15,9 +15,11 @@
 namespace {
 
 class Painting : public StageFixture {
+ public:
+  ~Painting() override { Drawn::frameBudgetMillis = budget; }
+
  protected:
   Painting() { Drawn::frameBudgetMillis = 0; }
-  ~Painting() override { Drawn::frameBudgetMillis = budget; }
 
   // One of the window's own frames, as the app draws them.
   void DrawFrame() {
