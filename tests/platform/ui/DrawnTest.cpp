@@ -76,6 +76,7 @@ TEST_F(Painting, AFramePaintsWhatItsBudgetAllowsTheViewFirstAndAGrabPaintsEveryt
   Get<Plate>("second")->color = QColor("#00ff00");
   EXPECT_EQ(Seen(true), "red green");
 }
+
 // The renderer leaves undrawn what an opaque picture covers, so only a picture without a see-through pixel
 // may say it has none.
 TEST_F(Painting, APictureWithoutASeeThroughPixelTellsTheRendererItHidesWhatLiesUnder) {
