@@ -1,6 +1,6 @@
 import QtQuick
 import Dornel.Platform
-import Dornel.NormalGame
+import Dornel.Dice
 import Dornel.DiceGrid
 
 TutorialInfoDialog {

@@ -1,8 +1,10 @@
 #include "dicegrid/panels/GridGameNavBar.h"
 
 #include "app/analytics/AnalyticManager.h"
+#include "app/scenes/SceneLoader.h"
 #include "dicegrid/play/DiceGridGamePlayManager.h"
-#include "normalgame/dialogs/GameOptionsDialog.h"
+#include "tournament/ingame/GameOptionsDialog.h"
+#include "tournament/model/Tournament.h"
 
 void GridGameNavBar::OnStarted() {
   addGemButton->Clicked.Subscribe(this, &GridGameNavBar::OnClickedShop);
@@ -17,7 +19,12 @@ void GridGameNavBar::OnClickedShop() {
 }
 
 void GridGameNavBar::OnClickedExit() {
-  GameOptionsDialog::Show(Shared<User>(), GamePlayData::GetDiceGridGame());
+  const DiceGridGamePtr game = GamePlayData::GetDiceGridGame();
+  GameOptionsDialog::Show(Shared<User>(), game, [game] {
+    AnalyticManager::DesignEvent({"DiceGrid", "Buttons", "inGame", "BackButton", "Restart"});
+    AnalyticManager::ResourceEvent(game->GetTournament()->PlayCost(), "DiceGrid", "Entrance");
+    Shared<SceneLoader>().LoadDeckGridScene(game, true);
+  });
 }
 
 void GridGameNavBar::OnClickedTutorial() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/resources/UserResourceItem.h"
-#include "normalgame/dialogs/TutorialInfoDialog.h"
+#include "dice/help/TutorialInfoDialog.h"
 
 // The dice grid's top bar: the way out, the tutorial, the rules and the balance.
 class GridGameNavBar : public Component {

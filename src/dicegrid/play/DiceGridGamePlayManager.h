@@ -1,10 +1,10 @@
 #pragma once
 
+#include "dice/help/TutorialInfoDialog.h"
 #include "dice/progression/HotDiceProgressController.h"
 #include "dicegrid/dialogs/DiceGridReviveDialog.h"
 #include "dicegrid/panels/RivalTargetItem.h"
 #include "dicegrid/play/DiceGridPlayer.h"
-#include "normalgame/dialogs/TutorialInfoDialog.h"
 #include "tournament/LeaderboardMap.h"
 #include "tournament/pages/TournamentEndPage.h"
 #include "tournament/pages/TournamentStartPage.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "normalgame/checkpoints/CheckPointView.h"
-#include "normalgame/dialogs/GameOptionsDialog.h"
+#include "tournament/ingame/GameOptionsDialog.h"
 
 // The exit menu, with the checkpoints that this game has reached.
 class GameOptionsDialogWithCheckpoints : public GameOptionsDialog {
@@ -11,7 +11,9 @@ class GameOptionsDialogWithCheckpoints : public GameOptionsDialog {
  public:
   REFS(CheckPointView, checkPointViewList)
 
-  static void Show(User& user, const IGamePtr& game) { Open<GameOptionsDialogWithCheckpoints>(user, game); }
+  static void Show(User& user, const IGamePtr& game, PlayAgain again) {
+    Open<GameOptionsDialogWithCheckpoints>(user, game, std::move(again));
+  }
 
  private:
   void Fill(User& player, const IGamePtr& played) override;

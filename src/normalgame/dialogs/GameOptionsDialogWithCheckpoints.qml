@@ -1,5 +1,6 @@
 import QtQuick
 import Dornel.Platform
+import Dornel.Tournament
 import Dornel.NormalGame
 
 GameOptionsDialogWithCheckpointsLogic {

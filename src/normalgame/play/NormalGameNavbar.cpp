@@ -1,7 +1,9 @@
 #include "normalgame/play/NormalGameNavbar.h"
 
+#include "app/analytics/AnalyticManager.h"
 #include "app/games/GamePlayData.h"
 #include "app/localdata/TutorialSwitch.h"
+#include "app/scenes/SceneLoader.h"
 #include "normalgame/dialogs/GameOptionsDialogWithCheckpoints.h"
 #include "normalgame/model/NormalGame.h"
 #include "tournament/model/Tournament.h"
@@ -22,9 +24,14 @@ void NormalGameNavbar::OnClickedShop() {
 }
 
 void NormalGameNavbar::OnClickedExit() {
+  const NormalGamePtr game = GamePlayData::GetNormalGame();
+  auto again = [game] {
+    AnalyticManager::DesignEvent({"GamePlay", "MenuButton", "Rematch"});
+    Shared<SceneLoader>().LoadGameScene(game, true);
+  };
   if (Shared<CheckPointEventHandler>().checkPoints.empty()) {
-    GameOptionsDialog::Show(*user, GamePlayData::GetNormalGame());
+    GameOptionsDialog::Show(*user, game, std::move(again));
   } else {
-    GameOptionsDialogWithCheckpoints::Show(*user, GamePlayData::GetNormalGame());
+    GameOptionsDialogWithCheckpoints::Show(*user, game, std::move(again));
   }
 }

@@ -3,8 +3,8 @@
 #include "app/analytics/AnalyticManager.h"
 #include "app/localdata/LocalData.h"
 #include "app/sound/SoundManager.h"
+#include "dice/help/TutorialInfoDialog.h"
 #include "foundation/utility/Statics.h"
-#include "normalgame/dialogs/TutorialInfoDialog.h"
 #include "shop/purchases/Sale.h"
 
 void PiggyDialogController::OnCreated() {

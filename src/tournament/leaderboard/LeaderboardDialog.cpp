@@ -6,14 +6,11 @@
 #include "app/notifications/NotificationManager.h"
 #include "app/player/User.h"
 #include "app/rewards/RewardDialog.h"
-#include "app/scenes/SceneLoader.h"
-#include "dicegrid/model/DiceGridGame.h"
 #include "foundation/time/NetworkTime.h"
 #include "foundation/utility/Statics.h"
-#include "normalgame/model/NormalGame.h"
-#include "realtime/pages/RealtimeStartPage.h"
 #include "tournament/TournamentHandler.h"
 #include "tournament/leaderboard/LeaderboardInfoDialog.h"
+#include "tournament/leaderboard/TournamentGameEntrance.h"
 
 void LeaderboardDialog::OnCreated() {
   Dialog::OnCreated();
@@ -126,19 +123,7 @@ void LeaderboardDialog::PlayClicked() {
 }
 
 void LeaderboardDialog::EnterGame(bool newGame) {
-  using namespace AnalyticManager;
-  const QString id = QString::number(tournament->id);
-  if (const auto normalGame = std::dynamic_pointer_cast<NormalGame>(game)) {
-    if (newGame) ResourceEvent(game->PlayCost(), game->AnalyticItemTypeName(), "Entrances");
-    DesignEvent({"PhysicalTournaments", id, hasResume ? "Continue" : "Start"});
-    Shared<SceneLoader>().LoadGameScene(normalGame, newGame);
-  } else if (const auto gridGame = std::dynamic_pointer_cast<DiceGridGame>(game)) {
-    DesignEvent({game->AnalyticItemTypeName(), "Game", id, newGame ? "StartGame" : "Continue"});
-    if (newGame) ResourceEvent(tournament->PlayCost(), "DiceGrid", "Entrance");
-    Shared<SceneLoader>().LoadDeckGridScene(gridGame, newGame);
-  } else if (const auto match = std::dynamic_pointer_cast<RealtimeGame>(game); match && newGame) {
-    RealtimeStartPage::Show(leaderboardScroll->GetLeaderboardUser(), match);
-  }
+  EnterTournamentGame(*tournament, game, newGame, hasResume, leaderboardScroll->GetLeaderboardUser());
 }
 
 void LeaderboardDialog::RewardButtonClicked() {

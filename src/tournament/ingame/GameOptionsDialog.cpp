@@ -1,11 +1,9 @@
-#include "normalgame/dialogs/GameOptionsDialog.h"
+#include "tournament/ingame/GameOptionsDialog.h"
 
 #include "app/analytics/AnalyticManager.h"
 #include "app/dialogs/ToastMessageManager.h"
 #include "app/scenes/SceneLoader.h"
 #include "dice/powerups/UntumbikDialogExitGameDialogHandlers.h"
-#include "dicegrid/model/DiceGridGame.h"
-#include "normalgame/model/NormalGame.h"
 #include "tournament/model/Tournament.h"
 
 void GameOptionsDialog::OnCreated() {
@@ -45,13 +43,8 @@ void GameOptionsDialog::PlayAgainClicked() {
   if (!tournament->HasFreeEntrance() && !tournament->CanPlay(*user)) {
     DialogManager::Instance().ShowDialog("ShopDialog", DialogShowOption::OnTop);
     ToastMessageManager::Show("به اندازه کافی تاس ندارید!");
-  } else if (game->Type() == GameType::diceGrid) {
-    AnalyticManager::DesignEvent({"DiceGrid", "Buttons", "inGame", "BackButton", "Restart"});
-    AnalyticManager::ResourceEvent(tournament->PlayCost(), "DiceGrid", "Entrance");
-    Shared<SceneLoader>().LoadDeckGridScene(std::static_pointer_cast<DiceGridGame>(game), true);
   } else {
-    AnalyticManager::DesignEvent({"GamePlay", "MenuButton", "Rematch"});
-    Shared<SceneLoader>().LoadGameScene(std::static_pointer_cast<NormalGame>(game), true);
+    playAgain();
     OnRestarted();
   }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "app/dialogs/DialogManager.h"
 #include "app/games/IGame.h"
 #include "app/resources/PriceButton.h"
@@ -16,13 +18,21 @@ class GameOptionsDialog : public Dialog {
   REF(Button, backToMenuButton)
   REF(Button, playAgainButton)
 
-  static void Show(User& user, const IGamePtr& game) { Open<GameOptionsDialog>(user, game); }
+  // Enters the same game anew; each mode loads its own scene.
+  using PlayAgain = std::function<void()>;
+
+  static void Show(User& user, const IGamePtr& game, PlayAgain again) {
+    Open<GameOptionsDialog>(user, game, std::move(again));
+  }
 
  protected:
   template <class Menu>
-  static void Open(User& user, const IGamePtr& game) {
+  static void Open(User& user, const IGamePtr& game, PlayAgain again) {
     DialogManager::Instance().ShowDialog<Menu>(
-        DialogShowOption::OnTop, [&user, game](GameOptionsDialog* menu) { menu->Fill(user, game); });
+        DialogShowOption::OnTop, [&user, game, again = std::move(again)](GameOptionsDialog* menu) {
+          menu->Fill(user, game);
+          menu->playAgain = again;
+        });
   }
 
   virtual void Fill(User& player, const IGamePtr& played);
@@ -39,4 +49,5 @@ class GameOptionsDialog : public Dialog {
 
   User* user = nullptr;
   IGamePtr game;
+  PlayAgain playAgain;
 };

@@ -1,5 +1,5 @@
 import QtQuick
-import Dornel.NormalGame
+import Dornel.Tournament
 
 GameOptionsDialogLogic {
     animator: frame.animator

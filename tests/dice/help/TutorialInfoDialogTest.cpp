@@ -1,7 +1,7 @@
 #include "StageFixture.h"
 #include "app/dialogs/DialogManager.h"
 #include "app/localdata/LocalData.h"
-#include "normalgame/dialogs/TutorialInfoDialog.h"
+#include "dice/help/TutorialInfoDialog.h"
 
 using TutorialInfoDialogTest = StageFixture;
 

@@ -1,6 +1,6 @@
 import QtQuick
 import Dornel.Platform
-import Dornel.NormalGame
+import Dornel.Dice
 
 // Whoever needs one holds it, hidden, with a title and its TutorialSections inside.
 TutorialInfoDialogLogic {

@@ -1,6 +1,6 @@
 import QtQuick
 import Dornel.Platform
-import Dornel.NormalGame
+import Dornel.Dice
 
 // A text beside a picture: `art`, or whatever is put inside.
 TutorialSectionLogic {

@@ -1,7 +1,7 @@
-#include "normalgame/dialogs/TutorialInfoDialog.h"
+#include "dice/help/TutorialInfoDialog.h"
 
 #include "app/localdata/LocalData.h"
-#include "normalgame/dialogs/TutorialSection.h"
+#include "dice/help/TutorialSection.h"
 #include "platform/runtime/Tweens.h"
 
 void TutorialInfoDialog::OnShow() {
