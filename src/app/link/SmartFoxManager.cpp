@@ -161,7 +161,7 @@ void SmartFoxManager::SignupReceived(const SFSObject& push) {
         [token = push.GetUtfString("access_token")] { Statics::OpenSupportPage(token); });
   } else if (push.GetUtfString("warning") == tooManyAccounts) {
     Log::Info("too many accounts HandleWarnings");
-    FatalMessages::ShowTooManyAccounts(Bind([this, push] { SaveUserDataAndLogout(push); }));
+    FatalMessages::ShowTooManyAccounts(Bind([this, push] { ContinueAfterWarning(push); }));
   } else {
     Log::Info("HandleWarnings");
     SaveUserDataAndLogout(push);
