@@ -8,9 +8,9 @@
 #include "app/localdata/LocalData.h"
 #include "app/player/User.h"
 #include "app/sound/SoundManager.h"
+#include "app/startup/GameManager.h"
 #include "home/settings/RateDialog.h"
 #include "home/settings/SettingDialog.h"
-#include "platform/runtime/Application.h"
 #include "platform/runtime/Input.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Shared.h"
@@ -125,5 +125,5 @@ void MainMenuManager::ShowProfile() {
 void MainMenuManager::AskToLeave() {
   if (DialogManager::Instance().IsShowing()) return;
   MessageDialog::Show("مطمئنی که میخوای از بازی خارج شی؟", "خروج",
-                      {{"بله", CLR::Red, &Application::Quit}, {"خیر", CLR::Green}});
+                      {{"بله", CLR::Red, &GameManager::QuitApplication}, {"خیر", CLR::Green}});
 }

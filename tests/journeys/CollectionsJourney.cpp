@@ -21,7 +21,7 @@ class CollectionsJourney : public NormalGameFixture {
   }
 
   void ReceiveDuplicates(CollectionType type, int balance) {
-    PendingCardProgress::Begin(type, Shared<User>());
+    PendingCardProgress::InitPreviousData(type, Shared<User>());
     Receive(type == dice ? "duplicateDiceCurrency" : "duplicateCupCurrency", balance);
   }
 
@@ -52,7 +52,7 @@ TEST_F(CollectionsJourney, FlippedCardsAndAFullBarCompleteASetThatIsThenWorn) {
   handler.OnCardsFliped.Subscribe(&listening, [](int, const std::vector<CollectionInfo>& cards) {
     for (const CollectionInfo& card : cards) PendingCardProgress::AddNewCard(dice, card.collectionSetId);
   });
-  PendingCardProgress::Begin(dice, Shared<User>());
+  PendingCardProgress::InitPreviousData(dice, Shared<User>());
   handler.FlipUnknownCards(1);
   WaitUntil("the cards are turned", [] { return Shared<User>().Item(102) == 3; });
   ReceiveDuplicates(dice, 130);

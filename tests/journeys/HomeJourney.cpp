@@ -45,6 +45,7 @@ TEST_F(HomeJourney, TheShopsBadgeIsDeafWhileItsPageShows) {
   Wait("shopTab/badge");
   Tap("gems/plus");
   Wait("shopPage");
+  EXPECT_THAT(analytics, testing::Contains("design Buttons:MainMenu:GemPlus"));
   channel.ChangeIndicatorValue(true, 1);
   Tap("homeTab");
   EXPECT_FALSE(Shows("shopTab/badge"));

@@ -1,5 +1,6 @@
 #include "app/counters/GemIndicator.h"
 
+#include "app/analytics/AnalyticManager.h"
 #include "app/counters/MenuPages.h"
 #include "app/dialogs/DialogManager.h"
 #include "app/player/User.h"
@@ -17,7 +18,10 @@ void GemIndicator::OnStarted() {
 }
 
 void GemIndicator::OnPlusIconClick() {
-  if (isItInMenu) return MenuPages::Shop().SwitchToThisPage();
+  if (isItInMenu) {
+    AnalyticManager::DesignEvent({"Buttons", "MainMenu", "GemPlus"});
+    return MenuPages::Shop().SwitchToThisPage();
+  }
   DialogManager::Instance().ShowDialog("ShopDialog", DialogShowOption::OnTop);
 }
 

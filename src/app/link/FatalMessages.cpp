@@ -2,7 +2,7 @@
 
 #include "app/dialogs/MessageDialog.h"
 #include "app/scenes/SceneLoader.h"
-#include "platform/runtime/Application.h"
+#include "app/startup/GameManager.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ MessageButtonData ReloadButton(const QString& text) {
   return {text, CLR::Green, [] { Shared<SceneLoader>().ReloadGame(); }, false};
 }
 
-MessageButtonData QuitButton() { return {"خروج", CLR::Red, Application::Quit, false}; }
+MessageButtonData QuitButton() { return {"خروج", CLR::Red, GameManager::QuitApplication, false}; }
 
 void ShowWithSupport(const QString& message, std::function<void()> openSupport) {
   Show("خطا", message, {QuitButton(), {"پشتیبانی", CLR::Green, std::move(openSupport), false}});

@@ -7,6 +7,7 @@
 #include "app/player/User.h"
 #include "app/scenes/SceneLoader.h"
 #include "app/startup/RequestHandlers.h"
+#include "foundation/utility/ExtensionMethods.h"
 #include "foundation/utility/Statics.h"
 #include "platform/device/Device.h"
 #include "platform/runtime/Application.h"
@@ -86,7 +87,7 @@ void SmartFoxManager::Serve(RequestHandler& handler) {
 }
 
 void SmartFoxManager::OnConnection(const Params& params) {
-  if (!params["success"].toBool()) {
+  if (!ExtensionMethods::Get<bool>(params, "success")) {
     Log::Error("connection error!");
     return FatalMessages::ShowConnectionError();
   }
@@ -99,10 +100,12 @@ void SmartFoxManager::OnConnection(const Params& params) {
 }
 
 void SmartFoxManager::OnConnectionLost(const Params& params) {
-  if (params["reason"].toString() != "manual") FatalMessages::ShowConnectionError();
+  if (ExtensionMethods::Get<QString>(params, "reason") != "manual") FatalMessages::ShowConnectionError();
 }
 
-void SmartFoxManager::OnLogin(const Params& params) { Log::Info("Joined " + params["zone"].toString()); }
+void SmartFoxManager::OnLogin(const Params& params) {
+  Log::Info("Joined " + ExtensionMethods::Get<QString>(params, "zone"));
+}
 
 void SmartFoxManager::OnLogout(const Params&) {
   LocalData::LoadUser(Shared<User>());
@@ -116,8 +119,8 @@ void SmartFoxManager::OnLoginError(const Params&) {
 }
 
 void SmartFoxManager::OnExtensionResponse(const Params& params) {
-  const QString name = params["cmd"].toString();
-  const auto response = params["params"].value<SFSObject>();
+  const QString name = ExtensionMethods::Get<QString>(params, "cmd");
+  const auto response = ExtensionMethods::Get<SFSObject>(params, "params");
   if (const auto error = response.FindUtfString("error"); error && *error != limitExceed) {
     Log::Error(name + " answered with the error: " + *error);
     return FatalMessages::ShowUnexpectedError();
@@ -158,7 +161,7 @@ void SmartFoxManager::SignupReceived(const SFSObject& push) {
         [token = push.GetUtfString("access_token")] { Statics::OpenSupportPage(token); });
   } else if (push.GetUtfString("warning") == tooManyAccounts) {
     Log::Info("too many accounts HandleWarnings");
-    FatalMessages::ShowTooManyAccounts(Bind([this, push] { SaveUserDataAndLogout(push); }));
+    FatalMessages::ShowTooManyAccounts(Bind([this, push] { ContinueAfterWarning(push); }));
   } else {
     Log::Info("HandleWarnings");
     SaveUserDataAndLogout(push);

@@ -48,6 +48,8 @@ class SmartFoxManager : public Component {
   void LoginToSignupZone();
   void LoginToGameZone();
   void SignupReceived(const SFSObject& push);
+  // The player has read that the device holds many accounts.
+  void ContinueAfterWarning(const SFSObject& push) { SaveUserDataAndLogout(push); }
   void SaveUserDataAndLogout(const SFSObject& push);
 
   SmartFox smartFox;

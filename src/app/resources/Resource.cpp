@@ -4,16 +4,14 @@
 
 #include "app/collections/CollectionManager.h"
 #include "app/resources/ResourceManager.h"
+#include "foundation/utility/ExtensionMethods.h"
 #include "platform/runtime/Errors.h"
-#include "platform/sfs/SFSValue.h"
 
 namespace {
 
-// The server sends a duration as an int when it fits one.
 std::optional<int> ReadDurationSeconds(const SFSObject& data) {
   if (data.IsNull("duration")) return std::nullopt;
-  const bool isInt = data.Find("duration")->As<int>() != nullptr;
-  return static_cast<int>((isInt ? data.GetInt("duration") : data.GetLong("duration")) / 1000);
+  return static_cast<int>(ExtensionMethods::GetLongOrInt(data, "duration") / 1000);
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include "app/content/RemoteAssetData.h"
 #include "app/localdata/LocalData.h"
+#include "app/startup/GameManager.h"
 #include "foundation/utility/Statics.h"
 #include "platform/device/Device.h"
-#include "platform/runtime/Application.h"
 #include "platform/runtime/Log.h"
 
 namespace {
@@ -20,10 +20,10 @@ QString PlatformName() { return NameOf(BuildSetting::Instance().selectedPlatform
 void RouterInfoDialog::OnCreated() {
   const auto openURL = [this] { Device::OpenUrl(urlToOpen); };
   retryBtn->Clicked.Subscribe(this, &RouterInfoDialog::Retry);
-  quitBtn->Clicked.Subscribe(this, [] { Application::Quit(); });
+  quitBtn->Clicked.Subscribe(this, &GameManager::QuitApplication);
   downloadBtn->Clicked.Subscribe(this, openURL);
   urlBtn->Clicked.Subscribe(this, openURL);
-  updateLogBtn->Clicked.Subscribe(this, [this] { ShowMoreInfo(routeData.version.updateLog, "تغییرات"); });
+  updateLogBtn->Clicked.Subscribe(this, &RouterInfoDialog::ShowUpdateLog);
   continueBtn->Clicked.Subscribe(this, &RouterInfoDialog::ExecuteContinue);
   moreInfoCloseBtn->Clicked.Subscribe(this, [this] { moreInfoDialogObj->setVisible(false); });
 }

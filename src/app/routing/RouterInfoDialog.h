@@ -56,6 +56,7 @@ class RouterInfoDialog : public Component {
   void ShowUpdateButtons();
   void ShowPanel(const QString& art, const QString& title, const QString& message);
   void ShowMoreInfo(const QString& message, const QString& title);
+  void ShowUpdateLog() { ShowMoreInfo(routeData.version.updateLog, "تغییرات"); }
   void HideButtons();
   void Hide();
 

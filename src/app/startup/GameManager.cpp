@@ -5,7 +5,6 @@
 #include "app/localdata/LocalData.h"
 #include "app/scenes/SceneLoader.h"
 #include "platform/device/Device.h"
-#include "platform/runtime/Application.h"
 #include "platform/runtime/Log.h"
 #include "shop/purchases/IAPManager.h"
 #include "shop/purchases/PurchaseReactions.h"
@@ -57,7 +56,7 @@ void GameManager::ShowAgreement() {
   MessageDialog::Show(
       "برای ساخت حساب کاربری در بازی Dornel، باید موافقت خود را با قوانین استفاده از این بازی اعلام کنید.",
       "موافقت با قوانین",
-      {{"خروج", CLR::Red, Application::Quit, false},
+      {{"خروج", CLR::Red, QuitApplication, false},
        {"قوانین", CLR::Blue, openTerms, false},
        {"موافقم", CLR::Green, agree, true}},
       DialogShowOption::OnTop, false, false);

@@ -3,6 +3,7 @@
 #include "app/link/SmartFoxManager.h"
 #include "app/routing/RouterInfoDialog.h"
 #include "app/startup/GameLoadingUI.h"
+#include "platform/runtime/Application.h"
 
 // Drives the start: the terms, then the route service or the fixed server, then the connection.
 class GameManager : public Component {
@@ -14,6 +15,7 @@ class GameManager : public Component {
   static constexpr auto agreementKey = "agreement";
 
   static void SetEngineLogger(bool enabled);
+  static void QuitApplication() { Application::Quit(); }
 
   REF(SmartFoxManager, smartFoxManager)
   REF(RouterInfoDialog, routerInfoDialog)

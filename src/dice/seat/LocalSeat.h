@@ -51,6 +51,15 @@ class LocalSeat : public IPlayer, public Owner {
   // Brings the controls back once the reply is in.
   void WaitForResponse() { responseWait = WaitForResponseIE(); }
 
+  virtual int UntumbikLimit() const { return 1; }
+  bool UntumbiksUsedUp(int untumbiks) const { return untumbiks >= UntumbikLimit(); }
+  // Notes an untumbik on the round's cell, which allows no more once the limit is reached.
+  template <class Cell>
+  void CountUntumbik(Cell& cell) const {
+    cell.IncreaseUntumbikCount();
+    if (UntumbiksUsedUp(cell.untumbikCount)) cell.SetUntumbikBool();
+  }
+
   void EnterExtraDiceMode(double messageDelay);
   void LeaveExtraDiceMode();
   // The board's own test also looks at dice that are still hidden in the cup.

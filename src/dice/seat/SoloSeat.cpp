@@ -4,6 +4,8 @@
 
 void SoloSeat::Subscribe() {
   LocalSeat::Subscribe();
+  // OnFirstRollReceive, OnUntumbikReceive and OnResetRoundReceive only open the gate; OnRollReceive also
+  // hands the board its dice.
   soloHandler.FirstRollReceive.Resubscribe(this, &SoloSeat::Answered);
   soloHandler.UntumbikReceive.Resubscribe(this, &SoloSeat::Answered);
   soloHandler.ResetRoundReceive.Resubscribe(this, &SoloSeat::Answered);

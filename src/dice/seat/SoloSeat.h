@@ -16,7 +16,7 @@ class SoloSeat : public LocalSeat {
   // Goes on with the round that the board has just loaded. Load it and set the score before Subscribe,
   // so that the loading counts as no move and a tumbik's offer knows what is at stake.
   void ResumeTurn(const Round& round);
-  int UntumbikLimit() const { return game->useLadderUntumbik ? game->roundUnTumbikLimit : 1; }
+  int UntumbikLimit() const override { return game->useLadderUntumbik ? game->roundUnTumbikLimit : 1; }
 
   // A die was set aside or taken back. An override keeps the score and then calls this.
   virtual void RollSetScoreChanged(int oldScore, int newScore, int hotDiceBonus);

@@ -144,7 +144,7 @@ void DiceGridPlayer::OfferLadderUntumbik() {
 
 void DiceGridPlayer::ShowUntumbiks() {
   gridRoundItem->SetUntumbik(gridRoundItem->untumbikCount > 0);
-  if (gridRoundItem->untumbikCount >= UntumbikLimit()) gridRoundItem->SetUntumbikBool();
+  if (UntumbiksUsedUp(gridRoundItem->untumbikCount)) gridRoundItem->SetUntumbikBool();
 }
 
 void DiceGridPlayer::ReportPowerUp(const QString& name) const {

@@ -34,7 +34,7 @@ void NormalPlayer::LoadState(const UserGame& userGame) {
   cell.InitilizeUnTumbikCount(round.untumbik);
   if (round.resetRound > 0) cell.SetResetRound();
   if (round.extraDice > 0) cell.SetExtraDice();
-  if (round.untumbik >= UntumbikLimit()) {
+  if (UntumbiksUsedUp(round.untumbik)) {
     cell.SetUntumbik();
     cell.SetUntumbikBool();
   }
@@ -77,8 +77,7 @@ void NormalPlayer::OnMoveBegun(Move move, const ResourceListPtr& price) {
 void NormalPlayer::HandleUntumbikClick() {
   RoundItem& cell = CurrentRound();
   cell.SetUntumbik();
-  if (game->useLadderUntumbik) cell.IncreaseUntumbikCount();
-  if (!game->useLadderUntumbik || cell.untumbikCount >= UntumbikLimit()) cell.SetUntumbikBool();
+  CountUntumbik(cell);
 }
 
 void NormalPlayer::RollSetScoreChanged(int oldScore, int newScore, int hotDiceBonus) {

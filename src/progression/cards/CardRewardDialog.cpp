@@ -84,7 +84,7 @@ Routine CardRewardDialog::NextCardIE() {
 void CardRewardDialog::Flip() {
   const CollectionPtr collection = CurrentCollection();
   gainedCards = Shared<User>().Item(collection->unknownCardResourceId);
-  PendingCardProgress::Begin(collection->collectionType.value(), Shared<User>());
+  PendingCardProgress::InitPreviousData(collection->collectionType.value(), Shared<User>());
   Shared<CollectionHandler>().OnCardsFliped.SubscribeOnce(this, &CardRewardDialog::OnCardsFliped);
   Shared<CollectionHandler>().FlipUnknownCards(collection->id);
 }

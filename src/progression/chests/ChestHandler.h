@@ -28,5 +28,6 @@ class ChestHandler : public RequestHandler {
  private:
   void PreprocessCommand(const SFSObject& response) override;
   void OpenReceived(const SFSObject& response);
+  // Also OpenSingleByTypeReceived: both replies carry the same fields.
   void OpenByTypeReceived(const SFSObject& response);
 };

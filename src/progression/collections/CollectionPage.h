@@ -36,6 +36,7 @@ class CollectionPage : public MenuPage {
   void OnShow();
   void OnProfileToCollection(CollectionType type);
   void SelectTab(CollectionType type);
+  // DiceTabSelected and CupTabSelected in one: the tabs differ only in their type.
   void TabSelected(CollectionType type, bool select);
   void OnBackClicked();
   void UpdateBlock();

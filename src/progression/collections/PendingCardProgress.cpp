@@ -18,7 +18,7 @@ void Store(const SFSObject& record) {
 
 }  // namespace
 
-void PendingCardProgress::Begin(CollectionType type, const User& user) {
+void PendingCardProgress::InitPreviousData(CollectionType type, const User& user) {
   const CollectionPtr collection = CollectionManager::GetCollectionByType(type);
   if (!collection) return;
   SFSObject entry = Record().GetSFSObject(NameOf(type));

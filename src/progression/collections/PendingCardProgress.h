@@ -8,7 +8,7 @@ class User;
 // the caller saves.
 struct PendingCardProgress {
   // Call before a flip is requested. The balances noted by an earlier flip stay.
-  static void Begin(CollectionType type, const User& user);
+  static void InitPreviousData(CollectionType type, const User& user);
   static void AddNewCard(CollectionType type, int collectionSetId);
   static std::optional<PendingCardProgress> Find(CollectionType type);
   static void Remove(CollectionType type);

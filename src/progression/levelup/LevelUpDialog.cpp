@@ -3,7 +3,7 @@
 #include "app/analytics/AnalyticManager.h"
 #include "app/player/UserHandler.h"
 #include "app/sound/SoundManager.h"
-#include "platform/runtime/Tweens.h"
+#include "foundation/utility/BehaviourExtentions.h"
 
 void LevelUpDialog::Show(const LevelPtr& level, DialogShowOption option) {
   DialogManager::Instance().ShowDialog<LevelUpDialog>(
@@ -23,7 +23,8 @@ void LevelUpDialog::PrivateShow(const LevelPtr& reached) {
 
 void LevelUpDialog::OnShow() {
   SoundManager::PlaySingleClip("levelUp");
-  Tweens::DelayedCall(this, 1, [this] { animator->SetBool("show", true); });
+  BehaviourExtentions::CallWithDelay(
+      this, [this] { animator->SetBool("show", true); }, 1);
   collectButton->Clicked.Subscribe(this, &LevelUpDialog::CollectClicked);
 }
 

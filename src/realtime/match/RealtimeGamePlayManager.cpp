@@ -70,6 +70,7 @@ void RealtimeGamePlayManager::SeatPlayers(const RealtimeGameFindMatchResult& res
 
   player->OnBank.Subscribe(this, [this] { OnBank(*player, *rival); });
   rival->OnBank.Subscribe(this, [this] { OnBank(*rival, *player); });
+  // OnGiveUpReceive is the check alone: the seat has noted its give-up by then.
   player->OnGiveUp.Subscribe(this, &RealtimeGamePlayManager::CheckGameFinished);
   rival->OnGiveUp.Subscribe(this, &RealtimeGamePlayManager::CheckGameFinished);
   // The server has ended the player's turn without the clock here running out, as during a long pause.
@@ -77,6 +78,8 @@ void RealtimeGamePlayManager::SeatPlayers(const RealtimeGameFindMatchResult& res
     if (phase == Phase::Playing) Sync(0);
   });
 
+  // OnRivalUntumbik, OnRivalResetRound and OnRivalExtraDice: each tells the player, and the untumbik also
+  // clears the rival's tumbik.
   rival->OnUntumbik.Subscribe(this, [this] { effectManager->CloseAllEffects(); });
   const auto announce = [this](Event<>& use, const QString& notice) {
     use.Subscribe(this, [this, notice] { realtimeTurnIndicator->ShowMessage(notice); });

@@ -44,6 +44,7 @@ class RealtimeGamePlayManager : public BaseGamePlayManager {
   // Only one change of turn is under way: a new one replaces it.
   void BeginChange(Phase next);
   Task ClearAndDisableButtons();
+  // OnPlayerBank and OnRivalBank in one: either seat's bank passes the turn to the other.
   void OnBank(const RealtimeSeat& banker, const RealtimeSeat& next);
   Task PassTurn(int userId);
 

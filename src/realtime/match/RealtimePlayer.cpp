@@ -51,7 +51,7 @@ void RealtimePlayer::Sync(const RealtimeSyncResult& result) {
   TakeRounds(result.playerRounds);
   if (result.currentTurnId != UserId() || playedRoundIndex >= roundCount) return;
   restoredRound = result.playerRounds.back();
-  if (restoredRound->untumbik > 0) CurrentRound().SetUntumbikBool();
+  if (UntumbiksUsedUp(restoredRound->untumbik)) CurrentRound().SetUntumbikBool();
   diceBoardController->EnableHint(GamePlayData::HintEnabled());
   RestoreRound(*diceBoardController, *restoredRound);
 }
@@ -85,7 +85,7 @@ void RealtimePlayer::OnMoveBegun(Move move, const ResourceListPtr& price) {
     case Move::Untumbik:
       ReportPowerUp(price, "Untumbiks", "Untumbik");
       cell.SetUntumbik();
-      return cell.SetUntumbikBool();
+      return CountUntumbik(cell);
     case Move::BuyExtraDice:
       return ReportPowerUp(price, "ExtraDice", "ExtraDice");
     case Move::ExtraDice:

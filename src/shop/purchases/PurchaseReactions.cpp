@@ -5,7 +5,7 @@
 #include "app/link/SmartFoxManager.h"
 #include "app/rewards/RewardDialog.h"
 #include "app/scenes/SceneLoader.h"
-#include "platform/runtime/Application.h"
+#include "app/startup/GameManager.h"
 #include "platform/runtime/Log.h"
 #include "shop/offers/OfferManager.h"
 #include "shop/piggy/UserPiggy.h"
@@ -37,7 +37,7 @@ void PurchaseReactions::PurchaseFailed(const QString& message) {
     return;
   }
   MessageDialog::Show("خطای ارتباط با سرور.", "خطا",
-                      {{"خروج", CLR::Red, Application::Quit},
+                      {{"خروج", CLR::Red, GameManager::QuitApplication},
                        {"تلاش دوباره", CLR::Green, [] { Shared<SceneLoader>().ReloadGame(); }}},
                       DialogShowOption::ReplaceCurrent);
 }

@@ -121,4 +121,6 @@ TEST(ExtensionMethods, ReadsWithDefaultsButConvertsNothing) {
   EXPECT_THROW(ExtensionMethods::GetLongOrInt(data, "text"), SFSTypeError);
   EXPECT_TRUE(ExtensionMethods::Get<bool>({{"success", true}}, "success"));
   EXPECT_FALSE(ExtensionMethods::Get<bool>({{"success", "true"}}, "success"));
+  EXPECT_EQ(ExtensionMethods::Get<QString>({{"reason", 3}}, "reason"), "");
+  EXPECT_EQ(ExtensionMethods::Get<SFSObject>({{"params", QVariant::fromValue(data)}}, "params"), data);
 }
