@@ -60,6 +60,14 @@ TEST(StandIn, ASignedUpAccountOutlivesTheRunAndNeedsItsPassword) {
     player.CountStatistic("total_hot_dices");
     standIn.Get<UserExtension>().State(player).PutLong("mark", 5);
     before = player.LoginRecord();
+    StandInClient texting(standIn);
+    texting.Enter(player);
+    texting.Ask("User", "AddPhone", SFSObject().PutUtfString("phone", "09120000003"));
+    QFile codes(folder.filePath(UserExtension::phoneCodesFile));
+    ASSERT_TRUE(codes.open(QIODevice::ReadOnly));
+    EXPECT_EQ(codes.readAll(), QString("text message to 09120000003: %1\n")
+                                   .arg(standIn.Get<UserExtension>().SentCode(player))
+                                   .toUtf8());
   }
 
   QFile state(folder.filePath("standin-state.json"));
