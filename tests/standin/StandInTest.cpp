@@ -86,6 +86,20 @@ TEST(StandIn, ASignedUpAccountOutlivesTheRunAndNeedsItsPassword) {
   EXPECT_EQ(standIn.Get<UserExtension>().State(standIn.LocalPlayer()).GetLong("mark"), 5);
 }
 
+TEST(StandIn, TournamentsKeepTheTimesOfTheirFirstRun) {
+  const QTemporaryDir folder;
+  std::optional<SFSObject> first;
+  {
+    StandIn standIn({.dataDir = folder.path()});
+    first = standIn.catalogue.Row("tournament_array", 1);
+  }
+  Clock::Skip(Millis(3'600'000));
+  StandIn standIn({.dataDir = folder.path()});
+  const SFSObject again = standIn.catalogue.Row("tournament_array", 1);
+  for (const char* key : {"start_time", "finish_time"})
+    EXPECT_EQ(again.GetLong(key), first->GetLong(key)) << key;
+}
+
 TEST_F(StandInTest, AdmissionCanRefuseRestrictAndBan) {
   StandInClient other(standIn);
   standIn.server.admission = {.refusedZones = {"GameZone"}, .restricted = true};
