@@ -62,6 +62,8 @@ void Store::Load() {
     extensionState[extension] = shared.GetSFSObject(extension);
 }
 
+QString Store::Directory() const { return path.isEmpty() ? QString() : QFileInfo(path).path(); }
+
 void Store::Save() const {
   if (path.isEmpty()) return;
   SFSArray saved;

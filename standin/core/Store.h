@@ -14,6 +14,8 @@ class Store {
   Store(const Catalogue& catalogue, const QString& directory);
 
   void Save() const;
+  // Where the state is kept; empty when nothing outlives the run.
+  QString Directory() const;
 
   Player& CreatePlayer(const QString& deviceId);
   // Throws Refusal for an unknown id.

@@ -36,7 +36,7 @@ void DiceExtension::PlayMove(Request& request, DiceRound& round) {
     request.reply.PutSFSArray("dices", moved.DiceRecords());
   } else if (request.command == "HotDiceRoll") {
     moved.HotDiceRoll();
-    CountHotDice(player);
+    CountHotDice(player, moved);
     request.reply.PutSFSObject("round", moved.Record());
   } else if (request.command == "ResetRound") {
     moved.Reset();
@@ -58,9 +58,9 @@ void DiceExtension::PlayMove(Request& request, DiceRound& round) {
   round = moved;
 }
 
-DiceRound::Outcome DiceExtension::PlayBank(Request& request, const DiceRound& round) {
+DiceRound::Outcome DiceExtension::PlayBank(Request& request, DiceRound& round) {
   const DiceRound::Outcome outcome = round.Bank(DiceIndices(request));
-  if (outcome.hotDice) CountHotDice(request.player);
+  if (outcome.hotDice) CountHotDice(request.player, round);
   return outcome;
 }
 
@@ -70,8 +70,10 @@ int DiceExtension::FinishGame(Player& player, int score) {
   return game.piggyReward;
 }
 
-void DiceExtension::CountHotDice(Player& player) {
+// Every mode's games count, as in the total.
+void DiceExtension::CountHotDice(Player& player, DiceRound& round) {
   player.CountStatistic("total_hot_dices");
+  player.RecordStatistic("normal_game_max_hot_dice_count", ++round.gameHotDice);
   standIn.games.HotDice.Raise(player);
 }
 

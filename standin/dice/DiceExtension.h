@@ -17,12 +17,12 @@ class DiceExtension : public Extension {
   // Makes the move, charges its price and fills in the reply.
   void PlayMove(Request& request, DiceRound& round);
   // What the "Bank" request ends the round with.
-  DiceRound::Outcome PlayBank(Request& request, const DiceRound& round);
+  DiceRound::Outcome PlayBank(Request& request, DiceRound& round);
   // Tells the other features, and gives the reply's "piggy_reward".
   int FinishGame(Player& player, int score);
 
  private:
-  void CountHotDice(Player& player);
+  void CountHotDice(Player& player, DiceRound& round);
 };
 
 }  // namespace standin

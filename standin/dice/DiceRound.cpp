@@ -30,6 +30,7 @@ DiceRound DiceRound::FromSaved(const SFSObject& definition, DiceSource& source, 
   round.carried = saved.GetInt("score");
   round.rolled = saved.GetBool("rolled");
   round.hotDice = saved.GetInt("hot_dice");
+  round.gameHotDice = saved.GetInt("game_hot_dice");
   round.resets = saved.GetInt("reset_round");
   round.untumbiks = saved.GetInt("untumbik");
   round.extraDice = saved.GetInt("extra_dice");
@@ -48,7 +49,10 @@ DiceRound DiceRound::FromSaved(const SFSObject& definition, DiceSource& source, 
 SFSObject DiceRound::ToSaved() const {
   std::vector<int> next;
   for (const Die& die : dice) next.push_back(die.next);
-  return Record().PutIntArray("next_values", next).PutInt("doubtful_bonus", doubtfulBonus);
+  return Record()
+      .PutIntArray("next_values", next)
+      .PutInt("doubtful_bonus", doubtfulBonus)
+      .PutInt("game_hot_dice", gameHotDice);
 }
 
 void DiceRound::FirstRoll() {
@@ -127,6 +131,7 @@ DiceRound DiceRound::Next() const {
   next.definition = definition;
   next.source = source;
   next.index = index + 1;
+  next.gameHotDice = gameHotDice;
   next.dice = dice;
   next.Throw(allDice, 0);
   return next;

@@ -73,6 +73,7 @@ class DiceRound {
   int index = 0;
   bool rolled = false;
   int hotDice = 0;
+  int gameHotDice = 0;  // in this round and the earlier ones of its game
   int resets = 0;
   int untumbiks = 0;
   int extraDice = 0;

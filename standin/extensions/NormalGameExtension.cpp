@@ -71,7 +71,6 @@ void NormalGameExtension::Bank(Request& request) {
 
   game.closedRounds.AddSFSObject(game.round.ClosedRecord(score));
   game.hadTumbik = game.hadTumbik || outcome.tumbik;
-  player.RecordStatistic("normal_game_max_hot_dice_count", game.round.hotDice + outcome.hotDice);
   PayCheckPoints(player, game, totalBefore);
   Tournaments().PostBestScore(player, tournamentId, total);
   request.reply.PutInt("total_score", total);

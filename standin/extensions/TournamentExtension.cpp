@@ -24,6 +24,25 @@ TournamentExtension::TournamentExtension(StandIn& standIn) : Extension(standIn, 
   On("GetTournamentFreePlayed", &TournamentExtension::GetFreePlayed);
 }
 
+// The catalogue's times count from the launch. The first launch's are kept, so that tournaments end and pay
+// their prizes across restarts.
+void TournamentExtension::Start() {
+  constexpr auto table = "tournament_array";
+  SFSObject times = SharedState().GetSFSObject("times");
+  for (const SFSObject& row : catalogue.Rows(table)) {
+    const int id = row.GetInt("id");
+    const QString key = QString::number(id);
+    if (const auto kept = times.FindSFSObject(key)) {
+      catalogue.EditRow(table, id, *kept);
+    } else {
+      times.PutSFSObject(key, SFSObject()
+                                  .PutLong("start_time", row.GetLong("start_time"))
+                                  .PutLong("finish_time", row.GetLong("finish_time")));
+    }
+  }
+  SharedState().PutSFSObject("times", times);
+}
+
 void TournamentExtension::ChargeEntry(Player& player, const SFSObject& game, bool takesTicket) {
   const auto id = game.FindInt("tournament_id");
   const SFSObject tournament = id ? TournamentRow(*id) : SFSObject();

@@ -31,6 +31,8 @@ class TournamentExtension : public Extension {
     int score;
   };
 
+  void Start() override;
+
   void SendLeaderboard(Request& request);
   void GetReward(Request& request);
   void GetFreePlays(Request& request);

@@ -1,5 +1,7 @@
 #include "standin/extensions/UserExtension.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 
 #include "platform/runtime/Log.h"
@@ -30,7 +32,14 @@ void UserExtension::AddPhone(Request& request) {
   }
   const QString code = QString::number(dice.Between(10'000, 99'999));
   challenges[request.player.id] = {phone, code, Now() + codeLifetimeMs};
-  Log::Info(QString("[StandIn] text message to %1: %2").arg(phone, code));
+  const QString message = QString("text message to %1: %2").arg(phone, code);
+  Log::Info("[StandIn] " + message);
+  // The log runs to thousands of lines an hour, so the codes have a file of their own as well.
+  if (const QString folder = store.Directory(); !folder.isEmpty()) {
+    QDir().mkpath(folder);
+    QFile codes(QDir(folder).filePath(phoneCodesFile));
+    if (codes.open(QIODevice::Append | QIODevice::Text)) codes.write((message + '\n').toUtf8());
+  }
 }
 
 void UserExtension::VerifyPhone(Request& request) {

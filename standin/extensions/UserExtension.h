@@ -8,6 +8,8 @@ namespace standin {
 class UserExtension : public Extension {
  public:
   static constexpr qint64 codeLifetimeMs = 120'000;
+  // In the data folder, one line for each code sent.
+  static constexpr auto phoneCodesFile = "phone-codes.txt";
 
   explicit UserExtension(StandIn& standIn);
 

@@ -50,6 +50,12 @@ class ChestsJourney : public Journey {
     });
   }
 
+  // The server pays and then answers as if it had not.
+  void PayAndAnswerWithTheLimit(const QString& extension, const QString& command) {
+    standIn.server.Alter(extension, command,
+                         [](SFSObject& reply) { reply.PutUtfString("error", "limit exceed"); });
+  }
+
   void ReloadMenu() {
     Shared<SceneLoader>().LoadMenuScene(nullptr, true);
     Run(0.1);
@@ -273,6 +279,32 @@ TEST_F(ChestsJourney, ARefusalIsNoRewardAndNoTrap) {
   Gone("LevelUpDialog");
   EXPECT_THAT(analytics.join('\n').toStdString(), HasSubstr("LevelUp:Level_2"));
   EXPECT_EQ(player.Setting("Level", "collected"), 2);
+  ExpectAQuietMenu();
+}
+
+TEST_F(ChestsJourney, ARefusalThatBroughtTheGoodsHasDoneItsWork) {
+  FillChest(bronzeChest, {Goods("gem", 10), Goods("untumbik", 1)});
+  player.SetBalance("bronzeChest", 1);
+  player.SetBalance("gem", 0);
+  AddGift(1, 1, R"({"title": "پشتیبانی"})");
+  ReachLevelUncollected(2);
+  PayAndAnswerWithTheLimit("Chest", "OpenSingleByType");
+  PayAndAnswerWithTheLimit("PendingRewards", "ConsumePendingReward");
+  PayAndAnswerWithTheLimit("User", "CollectLevelReward");
+  StartAtMenu();
+
+  OpenChest(*this);
+  Run(1.2);
+  EXPECT_TRUE(Shows("ChestDialog/prize#1"));
+  Tap("ChestDialog/continue");
+  Tap("claim");
+  Tap("RewardDialog/collect");
+  Tap("LevelUpDialog/collect");
+  Gone("LevelUpDialog");
+  ExpectAQuietMenu();
+  EXPECT_EQ(Sent("PendingRewards", "ConsumePendingReward"), 1);
+  EXPECT_EQ(Sent("User", "CollectLevelReward"), 1);
+  ReloadMenu();
   ExpectAQuietMenu();
 }
 

@@ -81,3 +81,32 @@ TEST_F(PiggyJourneyThroughAGame, TakesItsShareOnTheEndPage) {
   Run(3);
   Shot("piggy-share");
 }
+
+// The catalogue opens the piggy at level 3; without that row it opens at 5.
+TEST_F(PiggyJourneyThroughAGame, IsNeitherOnTheHomeNorOnTheEndPageBelowItsLevel) {
+  SetRoundCount(1);
+  const std::tuple<bool, int, bool> cases[] = {
+      {true, 2, false}, {true, 3, true}, {false, 4, false}, {false, 5, true}};
+  for (const auto& [withRow, level, shown] : cases) {
+    if (!withRow) standIn.catalogue.RemoveSetting("PiggyMinLevel", "Piggy");
+    player.SetLevel(level);
+    if (level == 2) {
+      StartAtMenu();
+    } else {
+      Restart();
+      WaitForScene(SceneName::Menu);
+    }
+    Run(1);
+    EXPECT_EQ(Shows("piggy"), shown) << level;
+    if (shown) continue;
+    table.Script({loneOne});
+    Open(plain);
+    Gone("TournamentStartPage");
+    table.Roll();
+    table.KeepBest();
+    Tap("bank");
+    Wait("TournamentEndPage");
+    Run(5);
+    EXPECT_FALSE(Shows("piggyShare")) << level;
+  }
+}

@@ -1,5 +1,6 @@
 #include "ShopFixture.h"
 #include "app/dialogs/DialogManager.h"
+#include "standin/extensions/shop/OfferExtension.h"
 #include "standin/extensions/shop/ShopExtension.h"
 
 class ShopJourney : public ShopFixture, public testing::WithParamInterface<Stores> {
@@ -76,3 +77,24 @@ TEST_P(ShopJourney, AGiftReplyWithoutItsSettingShowsNoRewardAndFreesTheButton) {
 
 INSTANTIATE_TEST_SUITE_P(EachStore, ShopJourney, testing::Values(Stores::CafeBazaar, Stores::Myket),
                          [](const auto& row) { return NameOf(row.param).toStdString(); });
+
+using ShopItemsWithTheCataloguesJourney = ShopFixture;
+
+// A server may send the items with the catalogues that every player shares.
+TEST_F(ShopItemsWithTheCataloguesJourney, SellOnThePageInOffersAndThroughThePiggy) {
+  standin::Catalogue& catalogue = standIn.catalogue;
+  catalogue.commonData.PutSFSArray("shop_item_array", catalogue.userData.GetSFSArray("shop_item_array"));
+  catalogue.userData.RemoveElement("shop_item_array");
+  standIn.Get<standin::OfferExtension>().Give(player, "offer_id", 1);
+  player.SetLevel(3);
+  StartAtMenu();
+
+  Expect("OfferDialog/oldPrice", "000,58");
+  Tap("OfferDialog/close");
+  Wait("piggy");
+  Tap("shopTab");
+  Tap("gem_pack_1/buy");
+  Pay();
+  CollectRewards();
+  ExpectGems(100);
+}

@@ -91,6 +91,19 @@ TEST_F(NormalGameExtensionTest, CountsBonusesAndMultipliersAndPaysCheckPointsOnc
   EXPECT_FALSE(Ask("Tournament", {"LeaderBoard"}).ContainsKey("has_resume"));
 }
 
+TEST_F(NormalGameExtensionTest, TheMostHotDiceInAGameAddUpItsRounds) {
+  const Faces straight{1, 2, 3, 4, 5, 6};
+  const Faces aLoneOne{1, 2, 3, 4, 6, 6};
+  Begin(plain, {straight, aLoneOne, straight, aLoneOne});
+  for (const int total : {1700, 3400}) {
+    Play({{"FirstRoll"},
+          {"HotDiceRoll"},
+          {"Bank", QString(R"({"dice_indices": 62, "score": 1700, "total_score": %1})").arg(total)}});
+  }
+  EXPECT_EQ(player.statistics.GetInt("total_hot_dices"), 2);
+  EXPECT_EQ(player.statistics.GetInt("normal_game_max_hot_dice_count"), 2);
+}
+
 TEST_F(NormalGameExtensionTest, AnEntryIsPaidByTheFreeEntranceThenThePriceAndNeverByAResume) {
   const int gems = player.Balance("gem");
   Begin(ladder);

@@ -60,6 +60,14 @@ TEST(StandIn, ASignedUpAccountOutlivesTheRunAndNeedsItsPassword) {
     player.CountStatistic("total_hot_dices");
     standIn.Get<UserExtension>().State(player).PutLong("mark", 5);
     before = player.LoginRecord();
+    StandInClient texting(standIn);
+    texting.Enter(player);
+    texting.Ask("User", "AddPhone", SFSObject().PutUtfString("phone", "09120000003"));
+    QFile codes(folder.filePath(UserExtension::phoneCodesFile));
+    ASSERT_TRUE(codes.open(QIODevice::ReadOnly));
+    EXPECT_EQ(codes.readAll(), QString("text message to 09120000003: %1\n")
+                                   .arg(standIn.Get<UserExtension>().SentCode(player))
+                                   .toUtf8());
   }
 
   QFile state(folder.filePath("standin-state.json"));
@@ -76,6 +84,20 @@ TEST(StandIn, ASignedUpAccountOutlivesTheRunAndNeedsItsPassword) {
   EXPECT_EQ(client.Login(userName, "", "GameZone").GetInt("errorCode"), 3);
   EXPECT_EQ(client.Login(userName, password, "GameZone").GetSFSObject("user"), before);
   EXPECT_EQ(standIn.Get<UserExtension>().State(standIn.LocalPlayer()).GetLong("mark"), 5);
+}
+
+TEST(StandIn, TournamentsKeepTheTimesOfTheirFirstRun) {
+  const QTemporaryDir folder;
+  std::optional<SFSObject> first;
+  {
+    StandIn standIn({.dataDir = folder.path()});
+    first = standIn.catalogue.Row("tournament_array", 1);
+  }
+  Clock::Skip(Millis(3'600'000));
+  StandIn standIn({.dataDir = folder.path()});
+  const SFSObject again = standIn.catalogue.Row("tournament_array", 1);
+  for (const char* key : {"start_time", "finish_time"})
+    EXPECT_EQ(again.GetLong(key), first->GetLong(key)) << key;
 }
 
 TEST_F(StandInTest, AdmissionCanRefuseRestrictAndBan) {

@@ -32,7 +32,11 @@ void InitialDataHandler::InitialDataReceived(const SFSObject& payload) {
 }
 
 void InitialDataHandler::OnNoWarningInGame(const SFSObject& payload) {
-  shopItems = payload.GetSFSObject("user_data").GetSFSArray("shop_item_array").Map(&ShopItemData::New);
+  // Servers put the list with the player's own data or with the catalogues shared by all.
+  const QString key = "shop_item_array";
+  const SFSObject userData = payload.GetSFSObject("user_data");
+  const SFSObject holder = userData.ContainsKey(key) ? userData : payload.GetSFSObject("common_data");
+  shopItems = holder.GetSFSArray(key).Map(&ShopItemData::New);
   ApplyLoginPayload(payload, shopItems, *quvestoShopManager);
   Log::Info("User data: " + MaskedDump(payload.GetSFSObject("user")));
   Log::Info("Server Version: " + payload.GetUtfString("server_version"));

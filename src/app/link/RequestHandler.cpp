@@ -1,5 +1,6 @@
 #include "app/link/RequestHandler.h"
 
+#include "app/player/User.h"
 #include "platform/runtime/Log.h"
 
 void RequestHandler::Initialize() {
@@ -40,3 +41,10 @@ void RequestHandler::Send() {
 QStringList CredentialKeys() { return {"password", "token", "access_token", "code"}; }
 
 QString MaskedDump(const SFSObject& object) { return '\n' + object.GetDump(CredentialKeys()); }
+
+bool RequestHandler::IsRefused(const SFSObject& response) {
+  if (!response.ContainsKey("error")) return false;
+  const auto holdings = response.GetSFSArray("transactions").Map(&UserResource::New);
+  return std::ranges::none_of(
+      holdings, [](const UserResource& holding) { return holding.userId == Shared<User>().id; });
+}

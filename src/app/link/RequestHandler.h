@@ -22,6 +22,10 @@ class RequestHandler : public Owner {
 
   Event<SFSObject> SendRequest;
 
+  // A "limit exceed" error reaches the readers. It refuses the request, unless the reply brought the
+  // player goods: those are applied, so what they paid for is done and must not be offered again.
+  static bool IsRefused(const SFSObject& response);
+
  protected:
   // Runs before the reply's reader, and may set `cancelCommand` to drop the reply.
   virtual void PreprocessCommand(const SFSObject&) {}

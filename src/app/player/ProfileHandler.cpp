@@ -5,14 +5,14 @@
 void ProfileHandler::Initialize() {
   RequestHandler::Initialize();
   unanswered.clear();
-  // A "limit exceed" error reaches the readers too, and is no success. Replies come in the order asked.
+  // Replies come in the order asked.
   AddReader(Commands::UpdateProfile, [this](const SFSObject& response) {
     std::optional<Kept> before;
     if (!unanswered.empty()) {
       before = unanswered.front();
       unanswered.pop_front();
     }
-    if (!response.ContainsKey("error")) return ProfileUpdated.Raise();
+    if (!IsRefused(response)) return ProfileUpdated.Raise();
     if (!before) return;
     // The next change started from values that the server never took.
     if (!unanswered.empty()) return void(unanswered.front() = *before);
@@ -20,8 +20,8 @@ void ProfileHandler::Initialize() {
   });
   // A refused fetch hands on no profile, so the card that waits stops waiting.
   AddReader(Commands::GetProfile, [this](const SFSObject& response) {
-    ProfileReceived.Raise(response.ContainsKey("error") ? nullptr
-                                                        : Profile::Create(response.GetSFSObject("profile")));
+    const auto profile = response.FindSFSObject("profile");
+    ProfileReceived.Raise(IsRefused(response) || !profile ? nullptr : Profile::Create(*profile));
   });
 }
 

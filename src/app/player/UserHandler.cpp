@@ -5,37 +5,54 @@
 #include "app/scenes/SceneLoader.h"
 #include "foundation/utility/Statics.h"
 
+namespace {
+
+// The server collects the levels in order, and records the last one collected.
+Setting NextCollectedLevel(const User& user) {
+  const auto held = user.userSettings.Get("Level", "collected");
+  // Without a record nothing was waiting.
+  const int level = held ? held->GetInt(0) + 1 : user.profile->level->id;
+  return {"Level", "collected", QString::number(level)};
+}
+
+}  // namespace
+
 void UserHandler::Initialize() {
   RequestHandler::Initialize();
+  joining.clear();
   AccessTokenReceive.Unsubscribe(this);
 
   AddReader(Commands::AddPhone, &UserHandler::AddPhoneReceived);
   AddReader(Commands::VerifyPhone, &UserHandler::VerifyPhoneReceived);
   AddReader(Commands::DeletePhone, [this](const SFSObject& response) {
-    PhoneVerified.Raise(response.ContainsKey("error") ? Shared<User>().phone : QString());
+    PhoneVerified.Raise(IsRefused(response) ? Shared<User>().phone : QString());
   });
   AddReader(Commands::GetAccessToken, [this](const SFSObject& response) {
     AccessTokenReceive.Raise(response.GetUtfString("access_token"));
   });
   AddReader(Commands::CollectLevelReward, [this](const SFSObject& response) {
-    if (response.ContainsKey("error")) return CollectLevelRewardRefused.Raise();
+    if (IsRefused(response)) return CollectLevelRewardRefused.Raise();
     // Stored here, since the dialog that asked may be gone by now.
-    const Setting collected = Setting::New(response.GetSFSObject("collectedLevelReward"));
-    Shared<User>().userSettings.Add(collected);
+    User& user = Shared<User>();
+    const auto row = response.FindSFSObject("collectedLevelReward");
+    const Setting collected = row ? Setting::New(*row) : NextCollectedLevel(user);
+    user.userSettings.Add(collected);
     CollectLevelRewardReceive.Raise(collected);
   });
   AddReader(Commands::EquipCollection, [this](const SFSObject& response) {
-    if (response.ContainsKey("error")) return;  // the old set stays on
+    if (IsRefused(response)) return;  // the old set stays on
     OnCollectionEquiped.Raise(response.GetInt("collection_id"), response.GetInt("collection_set_id"));
   });
   AddReader(Commands::JoinSocial, [this](const SFSObject& response) {
+    const int asked = joining.empty() ? 0 : joining.front();
+    if (!joining.empty()) joining.pop_front();
+    const auto held = Shared<User>().userSettings.Get("Social", "joined");
+    const int before = held ? held->GetInt(0) : 0;
     // A refusal hands back the channels as they were, so the button may be tapped again.
-    if (response.ContainsKey("error")) {
-      const auto joined = Shared<User>().userSettings.Get("Social", "joined");
-      SocialJoinReceive.Raise(joined.value_or(Setting{"Social", "joined", QString()}));
-      return;
-    }
-    SocialJoinReceive.Raise(Setting::New(response.GetSFSObject("userSocialSetting")));
+    if (IsRefused(response)) return SocialJoinReceive.Raise({"Social", "joined", QString::number(before)});
+    const auto row = response.FindSFSObject("userSocialSetting");
+    SocialJoinReceive.Raise(row ? Setting::New(*row)
+                                : Setting{"Social", "joined", QString::number(before | asked)});
   });
 }
 
@@ -76,6 +93,7 @@ void UserHandler::EquipCollection(const CollectionSet& collectionSet) {
 void UserHandler::SocialJoin(Socials social) {
   CreateCommand(Commands::JoinSocial);
   sFSObject.PutInt("socialType", static_cast<int>(social));
+  joining.push_back(static_cast<int>(social));
   Send();
 }
 
@@ -84,14 +102,13 @@ void UserHandler::OpenSupportPage() {
   GetAccessToken();
 }
 
-// A "limit exceed" error reaches the readers too, and is no success.
 void UserHandler::AddPhoneReceived(const SFSObject& response) {
-  const bool failed = response.ContainsKey("failed") || response.ContainsKey("error");
+  const bool failed = response.ContainsKey("failed") || IsRefused(response);
   (failed ? PhoneSubmitFailed : PhoneSubmitReceived).Raise();
 }
 
 void UserHandler::VerifyPhoneReceived(const SFSObject& response) {
-  if (response.ContainsKey("failed") || response.ContainsKey("error")) {
+  if (response.ContainsKey("failed") || IsRefused(response)) {
     PhoneVerificationFailed.Raise(response.GetUtfString("failed"));
   } else if (const auto account = response.FindSFSObject("user")) {
     LocalData::SaveUser(*account);

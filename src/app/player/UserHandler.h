@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "app/collections/Collection.h"
 #include "app/link/RequestHandler.h"
 #include "app/settings/Settings.h"
@@ -51,6 +53,9 @@ class UserHandler : public RequestHandler {
   Event<int, int> OnCollectionEquiped;
 
  private:
+  // The channels of each join still unanswered; replies come in the order asked.
+  std::deque<int> joining;
+
   void AddPhoneReceived(const SFSObject& response);
   void VerifyPhoneReceived(const SFSObject& response);
   void SupportTokenReceived(const QString& token);

@@ -33,9 +33,8 @@ void ChestHandler::OpenSingleByType(int resourceId) {
   Send();
 }
 
-// A "limit exceed" error reaches the handler too.
 void ChestHandler::PreprocessCommand(const SFSObject& response) {
-  cancelCommand = response.ContainsKey("error") || !response.ContainsKey("rewards");
+  cancelCommand = IsRefused(response) || !response.ContainsKey("rewards");
   if (cancelCommand) OpenRefused.Raise();
 }
 

@@ -19,8 +19,7 @@ void PendingRewardsHandler::ConsumePendingReward(int id) {
 
 void PendingRewardsHandler::ConsumedPendingReward(const SFSObject& response) {
   const std::optional<int> id = std::exchange(claimedId, std::nullopt);
-  // A "limit exceed" error reaches the reader too, and gives nothing.
-  if (id && !response.ContainsKey("error")) {
+  if (id && !IsRefused(response)) {
     PendingRewardsManager::RemovePendingReward(*id);
     OnPendingRewardConsumed.Raise(*id);
   }

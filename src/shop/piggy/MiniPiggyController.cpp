@@ -11,6 +11,7 @@
 
 void MiniPiggyController::OnStarted() {
   setVisible(false);
+  if (!IsPiggyUnlocked()) return;
   button->Clicked.Subscribe(this, &MiniPiggyController::OnClick);
   Shared<UserPiggyData>().ValueChanged.Subscribe(this, &MiniPiggyController::SetUserPiggy);
   Shared<IAPManager>().PurchaseSuccess.Subscribe(this, &MiniPiggyController::OnPurchased);

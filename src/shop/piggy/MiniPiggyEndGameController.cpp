@@ -16,7 +16,7 @@ void MiniPiggyEndGameController::OnCreated() {
 void MiniPiggyEndGameController::Initialize(int reward) {
   CancelPending();
   share = reward;
-  const bool hasShare = reward > 0 && Shared<UserPiggyData>().Value();
+  const bool hasShare = reward > 0 && Shared<UserPiggyData>().Value() && IsPiggyUnlocked();
   setVisible(hasShare);
   animator->SetBool("notFull", false);
   animator->SetBool("Full", false);

@@ -1,5 +1,7 @@
 #include "shop/piggy/UserPiggy.h"
 
+#include "app/player/User.h"
+#include "app/settings/Settings.h"
 #include "foundation/time/NetworkTime.h"
 #include "platform/runtime/Errors.h"
 #include "shop/purchases/IAPManager.h"
@@ -40,4 +42,8 @@ ShopItemDataPtr UserPiggy::GetModifiedShopItem() const {
   const std::vector<ResourceListItem> goods{ResourceListItem::New(ResourceType::gem, diceCount)};
   return std::make_shared<ShopItemData>(item.id, item.name, item.sku, item.price, item.discount,
                                         item.priority, item.assetId, item.shopId, ResourceList::New(goods));
+}
+
+bool IsPiggyUnlocked() {
+  return Shared<User>().profile->level->id >= Shared<Settings>().GetInt("PiggyMinLevel", "Piggy", 5);
 }

@@ -51,5 +51,8 @@ struct UserPiggy {
 
 using UserPiggyPtr = std::shared_ptr<UserPiggy>;
 
+// Below the server's level for it, the player sees no piggy bank at all.
+bool IsPiggyUnlocked();
+
 // None until the server has sent one.
 struct UserPiggyData : DataAssetValue<UserPiggyPtr> {};

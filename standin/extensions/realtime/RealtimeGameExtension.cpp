@@ -192,7 +192,7 @@ void RealtimeGameExtension::Play(Table& table, Request& request, qint64 now) {
 }
 
 void RealtimeGameExtension::Bank(Table& table, Request& request, qint64 now) {
-  const Seat& seat = table.OnTurn();
+  Seat& seat = table.OnTurn();
   const DiceRound::Outcome outcome = PlayBank(request, seat.round);
   const int claimed = request.params.GetInt("score");
   RefuseUnless(outcome.Agrees(claimed),
