@@ -24,6 +24,7 @@ namespace {
 void InitializeManagers(const SFSObject& commonData, const SFSObject& userData) {
   CollectionManager::Initialize(commonData);
   ResourceManager::Initialize(commonData);
+  CollectionManager::SkipUnreadable();
   GameDataManager::Initialize(commonData);
   OfferManager::Initialize(userData);
   LevelManager::Initialize(commonData);
