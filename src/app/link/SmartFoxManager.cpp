@@ -102,7 +102,11 @@ void SmartFoxManager::OnConnectionLost(const Params& params) {
   if (params["reason"].toString() != "manual") FatalMessages::ShowConnectionError();
 }
 
-void SmartFoxManager::OnLogin(const Params& params) { Log::Info("Joined " + params["zone"].toString()); }
+void SmartFoxManager::OnLogin(const Params& params) {
+  const QString zone = params["zone"].toString();
+  Log::Info("Joined " + zone);
+  awaitingSignup = zone == signupZone;
+}
 
 void SmartFoxManager::OnLogout(const Params&) {
   LocalData::LoadUser(Shared<User>());
@@ -153,6 +157,8 @@ void SmartFoxManager::LoginToGameZone() {
 }
 
 void SmartFoxManager::SignupReceived(const SFSObject& push) {
+  // Anywhere else it would replace the player's account with one nobody asked for.
+  if (!std::exchange(awaitingSignup, false)) return Log::Warning("An unasked sign-up is ignored");
   if (push.GetUtfString("error") == limitExceed) {
     FatalMessages::ShowRestrictedAccount(
         [token = push.GetUtfString("access_token")] { Statics::OpenSupportPage(token); });
