@@ -51,9 +51,10 @@ void MainMenuManager::OnStarted() {
 }
 
 void MainMenuManager::QueueChests() {
+  int queued = 0;
   for (const auto chest : {ResourceType::tutorialChest, ResourceType::bronzeChest, ResourceType::silverChest,
                            ResourceType::goldenChest}) {
-    for (int left = Shared<User>().Item(chest); left > 0; --left)
+    for (int left = Shared<User>().Item(chest); left > 0 && queued < chestsAtOnce; --left, ++queued)
       ChestDialog::Show(chest, DialogShowOption::Queue);
   }
 }

@@ -12,6 +12,9 @@ class MainMenuManager : public Component {
   QML_ELEMENT
 
  public:
+  // Chest dialogs queued at one start of the menu; the rest wait for the next.
+  static constexpr int chestsAtOnce = 10;
+
   REF(WaitPopup, waitPopup)
   REF(ResourceChangeAnimation, resourceChangeAnimator)
   REF(Button, settingsButton)

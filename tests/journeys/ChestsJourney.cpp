@@ -1,6 +1,7 @@
 #include "Journey.h"
 #include "RewardSteps.h"
 #include "app/player/User.h"
+#include "home/MainMenuManager.h"
 #include "platform/billing/TestStore.h"
 #include "progression/collections/PendingCardProgress.h"
 #include "tournament/model/TournamentManager.h"
@@ -121,6 +122,23 @@ TEST_F(ChestsJourney, TheMenuOpensAllThatWaitsInOrder) {
               testing::AllOf(HasSubstr("goldenChest"), HasSubstr("LevelUp:Level_3")));
   ReloadMenu();
   ExpectAQuietMenu();
+}
+
+TEST_F(ChestsJourney, AHoardOfChestsOpensAFewAtEachStartOfTheMenu) {
+  FillChest(bronzeChest, {Goods("gem", 1)});
+  player.SetBalance("bronzeChest", std::numeric_limits<int>::max());
+  player.SetBalance("goldenChest", 1);
+  StartAtMenu();
+  int opened = 0;
+  for (; DialogManager::Instance().GetOpenedDialog("ChestDialog"); Run(0.5), ++opened) {
+    Wait("ChestDialog/bronzeChest");
+    OpenChest(*this);
+    Tap("ChestDialog/continue");
+  }
+  EXPECT_EQ(opened, MainMenuManager::chestsAtOnce);
+  ExpectAQuietMenu();
+  ReloadMenu();
+  Wait("ChestDialog/bronzeChest");
 }
 
 TEST_F(ChestsJourney, EveryKindOfWaitingDialogTakesItsTurn) {

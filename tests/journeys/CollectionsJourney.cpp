@@ -195,14 +195,36 @@ TEST_F(CollectionsJourney, TheFirstVisitLeadsToTheTutorial) {
   EXPECT_FALSE(Shows("collectionPrompt"));
 }
 
-TEST_F(CollectionsJourney, AMissingCollectionLeavesItsTabEmpty) {
-  standIn.catalogue.EditRow("collections", 2, SFSObject().PutUtfString("name", "table"));
-  StartAtMenu();
-  Tap("collectionsTab");
-  Tap("cupTab");
-  EXPECT_FALSE(Shows("currency") || Shows("cover21"));
-  Tap("diceTab");
-  Wait("cover11/selectedFrame");
+TEST_F(CollectionsJourney, AMissingOrUnreadableCollectionLeavesItsTabEmpty) {
+  auto& catalogue = standIn.catalogue;
+  const struct {
+    const char* name;
+    std::function<void()> spoil;
+  } cases[] = {
+      {"unknown name",
+       [&] { catalogue.EditRow("collections", 2, SFSObject().PutUtfString("name", "table")); }},
+      {"wild card's id taken again by a named item",
+       [&] {
+         catalogue.AddRow("resource_array", SFSObject().PutInt("id", 16).PutUtfString("name", "oldCard"));
+       }},
+      {"unknown currency",
+       [&] { catalogue.EditRow("collections", 2, SFSObject().PutInt("currency_resource_id", 999)); }},
+  };
+  const auto resources = catalogue.Rows("resource_array");
+  const auto collections = catalogue.Rows("collections");
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    Quit();
+    catalogue.SetRows("resource_array", resources);
+    catalogue.SetRows("collections", collections);
+    each.spoil();
+    StartAtMenu();
+    Tap("collectionsTab");
+    Tap("cupTab");
+    EXPECT_FALSE(Shows("currency") || Shows("cover21"));
+    Tap("diceTab");
+    Wait("cover11/selectedFrame");
+  }
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 #include "Journey.h"
+#include "app/link/InitialDataHandler.h"
 #include "app/player/User.h"
+#include "app/webplatform/PlatformWrapper.h"
 #include "platform/device/Device.h"
 #include "platform/intents/Intents.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/Toggle.h"
+#include "realtime/streak/UserWinStreak.h"
+#include "shop/piggy/UserPiggy.h"
 #include "standin/extensions/UserExtension.h"
+#include "standin/extensions/realtime/WinStreakExtension.h"
 
 class SettingsJourney : public Journey {
  protected:
@@ -102,6 +107,34 @@ TEST_F(SettingsJourney, AFreshDeviceLogsInToTheAccountThatOwnsTheNumber) {
   SubmitSentCode();
   WaitUntil("the other account", [&] { return Shared<User>().profile->userId == owner.id; });
   WaitForScene(SceneName::Menu);
+}
+
+TEST_F(SettingsJourney, AnotherAccountFindsNothingOfTheFirstOne) {
+  auto& streaks = standIn.Get<standin::WinStreakExtension>();
+  streaks.SetWins(player, 2);
+  player.SetLevel(2);  // the level of the home's realtime button and its streak
+  StartAtMenu();
+  const auto wins = [] { return Screen::Active("winStreak/streakWin").size(); };
+  WaitUntil("the first account's streak", [&] { return wins() == 2; });
+  EXPECT_TRUE(Shared<UserPiggyData>().Value() && PlatformWrapper::IsInitialized());
+
+  standin::Player& owner = standIn.store.CreatePlayer("another device");
+  owner.phone = number;
+  streaks.SetWins(owner, 1);
+  owner.SetLevel(2);
+  QStringList kept;
+  InitialDataHandler::OnDataReceived.Subscribe(this, [&] {
+    if (Shared<UserWinStreakData>().Value()) kept.append("streak");
+    if (Shared<UserPiggyData>().Value()) kept.append("piggy");
+    if (PlatformWrapper::IsInitialized()) kept.append("platform");
+  });
+  Open("login");
+  SubmitNumber(number);
+  SubmitSentCode();
+  WaitUntil("the other account", [&] { return Shared<User>().profile->userId == owner.id; });
+  WaitForScene(SceneName::Menu);
+  EXPECT_THAT(kept, testing::IsEmpty());
+  WaitUntil("the other account's streak", [&] { return wins() == 1; });
 }
 
 TEST_F(SettingsJourney, TheThreeSwitchesSurviveBeingKilled) {

@@ -75,6 +75,23 @@ TEST_P(ShopJourney, AGiftReplyWithoutItsSettingShowsNoRewardAndFreesTheButton) {
   EXPECT_TRUE(Get<Button>("freeGift/collect")->interactable);
 }
 
+TEST_P(ShopJourney, AGiftThatCannotBeGivenIsNotOfferedAndTheShopStillSells) {
+  constexpr int emptyList = 790;
+  standIn.catalogue.SetList(emptyList, {});
+  int gems = 0;
+  for (const QString& list : {QString("9999"), QString::number(emptyList)}) {
+    SCOPED_TRACE(list.toStdString());
+    Quit();
+    standIn.catalogue.SetSetting("Shop", "freeItemEarnId", list);
+    OpenShopPage();
+    EXPECT_FALSE(Shows("freeGift") || Shows("shopTab/badge"));
+    Tap("gem_pack_1/buy");
+    Pay();
+    CollectRewards();
+    ExpectGems(gems += 100);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(EachStore, ShopJourney, testing::Values(Stores::CafeBazaar, Stores::Myket),
                          [](const auto& row) { return NameOf(row.param).toStdString(); });
 

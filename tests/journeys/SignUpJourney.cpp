@@ -75,6 +75,26 @@ TEST_F(SignUpJourney, ANewPlayerReachesTheMenuAndComesBackToTheSameAccount) {
   EXPECT_THAT(downloads, testing::IsEmpty());
 }
 
+TEST_F(SignUpJourney, ASignUpPushedIntoTheGameChangesNothing) {
+  StartAtMenu();
+  const standin::Player& stranger = standIn.store.CreatePlayer("another device");
+  const SFSObject account = stranger.AccountRecord().PutSFSObject("profile", stranger.ProfileRecord());
+  const SFSObject pushes[] = {
+      SFSObject().PutSFSObject("user", account),
+      SFSObject().PutSFSObject("user", account).PutUtfString("warning", "too many accounts"),
+      SFSObject().PutUtfString("error", "limit exceed").PutUtfString("access_token", "token"),
+  };
+  for (const SFSObject& push : pushes) {
+    standIn.server.Send(player, "Signup", push);
+    Run(2);
+    EXPECT_FALSE(Shows("MessageDialog")) << push.GetDump().toStdString();
+  }
+  EXPECT_THAT(Zones(), ElementsAre("SignupZone", "GameZone"));
+  Restart();
+  WaitForScene(SceneName::Menu);
+  EXPECT_EQ(Shared<User>().id, player.id);
+}
+
 TEST_F(SignUpJourney, NoSecretReachesTheLogOrTheDataFolder) {
   QStringList secrets;
   standIn.server.Alter("QuvestoPlatform", "GetAccessToken",

@@ -165,11 +165,16 @@ TEST_F(TournamentJourney, ATicketPaysForAllButARealtimeMatch) {
 }
 
 TEST_F(TournamentJourney, ALockHoldsUntilTheLevelIsReached) {
+  // The first board's tournament loses its game, and with it a level of its own.
+  std::vector<SFSObject> games = standIn.catalogue.Rows("dice_grid_game_array");
+  std::erase_if(games, [](const SFSObject& game) { return game.GetInt("tournament_id") == 5; });
+  standIn.catalogue.SetRows("dice_grid_game_array", games);
   StartAtMenu();
   Tap("tournamentsTab");
   Run(1);
   Shot("tournament-page");
   Expect("banner4/lock", "سطح 2");
+  Expect("banner5/lock", "سطح 5");
   Tap("banner4/open");
   Expect("toast", "به سطح 2 برسید");
   EXPECT_FALSE(Shows("LeaderboardDialog"));
@@ -177,6 +182,7 @@ TEST_F(TournamentJourney, ALockHoldsUntilTheLevelIsReached) {
   player.SetLevel(2);
   OpenTournament(*this, plain);
   EXPECT_TRUE(Screen::Active("banner4/lock").isEmpty());
+  Expect("banner5/lock", "سطح 5");
 }
 
 TEST_F(TournamentJourney, OneDialogServesTournamentsInEveryState) {

@@ -1,6 +1,8 @@
 #include "app/collections/CollectionManager.h"
 
+#include "app/resources/ResourceManager.h"
 #include "foundation/containers/Map.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Shared.h"
 
 namespace {
@@ -34,6 +36,23 @@ void CollectionManager::Initialize(const SFSObject& commonData) {
     const auto type = set->GetCollectionType();
     if (type && set->IsDefault()) catalogue.defaultCollectionTypeMap.SetItem(*type, set);
   }
+}
+
+void CollectionManager::SkipUnreadable() {
+  const auto typed = [](int resourceId) {
+    const ResourcePtr resource = ResourceManager::FindResource(resourceId);
+    return resource && resource->resourceType;
+  };
+  Map<CollectionType, CollectionPtr> readable;
+  for (const auto& [type, collection] : Catalogue().collectionTypeMap.KeyValues()) {
+    if (typed(collection->wildCardResourceId) && typed(collection->currencyResourceId)) {
+      readable.SetItem(type, collection);
+    } else {
+      Log::Warning(QString("Collection %1 is skipped: its wild card or currency is no typed resource")
+                       .arg(collection->id));
+    }
+  }
+  Catalogue().collectionTypeMap = std::move(readable);
 }
 
 std::vector<CollectionPtr> CollectionManager::Collections() { return Catalogue().collectionMap.Values(); }

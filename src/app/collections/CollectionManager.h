@@ -11,6 +11,9 @@ class CollectionManager {
   static constexpr auto previousCollectionKey = "previous_collection_state";
 
   static void Initialize(const SFSObject& commonData);
+  // Once the resources are read: a collection whose wild card or currency is not a typed resource cannot be
+  // shown, so it is no longer found by its type.
+  static void SkipUnreadable();
 
   // Both in the server's order.
   static std::vector<CollectionPtr> Collections();

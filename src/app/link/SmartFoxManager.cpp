@@ -104,7 +104,9 @@ void SmartFoxManager::OnConnectionLost(const Params& params) {
 }
 
 void SmartFoxManager::OnLogin(const Params& params) {
-  Log::Info("Joined " + ExtensionMethods::Get<QString>(params, "zone"));
+  const QString zone = ExtensionMethods::Get<QString>(params, "zone");
+  Log::Info("Joined " + zone);
+  awaitingSignup = zone == signupZone;
 }
 
 void SmartFoxManager::OnLogout(const Params&) {
@@ -156,6 +158,8 @@ void SmartFoxManager::LoginToGameZone() {
 }
 
 void SmartFoxManager::SignupReceived(const SFSObject& push) {
+  // Anywhere else it would replace the player's account with one nobody asked for.
+  if (!std::exchange(awaitingSignup, false)) return Log::Warning("An unasked sign-up is ignored");
   if (push.GetUtfString("error") == limitExceed) {
     FatalMessages::ShowRestrictedAccount(
         [token = push.GetUtfString("access_token")] { Statics::OpenSupportPage(token); });

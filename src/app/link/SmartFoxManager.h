@@ -55,4 +55,6 @@ class SmartFoxManager : public Component {
   SmartFox smartFox;
   // One sign-up to a connection, or a server that refuses everybody would keep the start going round.
   bool hasTriedSignup = false;
+  // Logged into the sign-up zone, and its one answer not yet taken.
+  bool awaitingSignup = false;
 };

@@ -36,7 +36,7 @@ void ResourceManager::Initialize(const SFSObject& commonData) {
 const std::vector<ResourcePtr>& ResourceManager::Resources() { return Catalogue().resources; }
 
 ResourcePtr ResourceManager::GetResource(int resourceId) {
-  if (auto resource = Catalogue().resourceMap.value(resourceId)) return resource;
+  if (auto resource = FindResource(resourceId)) return resource;
   throw Failure(QString("resource %1 not found").arg(resourceId));
 }
 
@@ -47,8 +47,16 @@ ResourcePtr ResourceManager::GetResource(ResourceType type) {
 }
 
 ResourceListPtr ResourceManager::GetResourceList(int resourceListId) {
-  if (auto list = Catalogue().resourceListMap.value(resourceListId)) return list;
+  if (auto list = FindResourceList(resourceListId)) return list;
   throw Failure(QString("resource list %1 not found").arg(resourceListId));
+}
+
+ResourcePtr ResourceManager::FindResource(int resourceId) {
+  return Catalogue().resourceMap.value(resourceId);
+}
+
+ResourceListPtr ResourceManager::FindResourceList(int resourceListId) {
+  return Catalogue().resourceListMap.value(resourceListId);
 }
 
 ResourceListPtr ResourceManager::GetOptionalResourceList(std::optional<int> resourceListId) {

@@ -12,6 +12,9 @@ class ResourceManager {
   static ResourcePtr GetResource(int resourceId);
   static ResourcePtr GetResource(ResourceType type);
   static ResourceListPtr GetResourceList(int resourceListId);
+  // None where the catalogue lacks it, for what can do without.
+  static ResourcePtr FindResource(int resourceId);
+  static ResourceListPtr FindResourceList(int resourceListId);
   // None for no id.
   static ResourceListPtr GetOptionalResourceList(std::optional<int> resourceListId);
   static std::vector<ResourceListPtr> GetResourceLists(const std::vector<int>& ids);

@@ -40,6 +40,8 @@ void Initialize(const QString& accessToken, QQmlComponent* panelTemplate, bool i
   OnInitialized.Raise();
 }
 
+void Forget() { Shared<State>() = {}; }
+
 bool IsInitialized() { return Shared<State>().isInitialized; }
 bool IsDevelopmentMode() { return Shared<State>().isDevelopmentMode; }
 bool IsLinkedToAccount() { return Shared<State>().isLinkedToAccount || Shared<State>().isLinkAssumed; }

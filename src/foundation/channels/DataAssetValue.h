@@ -16,6 +16,9 @@ class DataAssetValue {
     ValueChanged.Raise(newValue);
   }
 
+  // Back to holding nothing, old value included, and tells nobody: what is held belongs to another player.
+  void Forget() { oldValue = value = T{}; }
+
   Event<T> ValueChanged;
 
  private:

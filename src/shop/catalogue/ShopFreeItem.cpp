@@ -9,6 +9,7 @@
 #include "app/rewards/RewardDialog.h"
 #include "foundation/time/NetworkTime.h"
 #include "foundation/utility/Statics.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Wait.h"
 #include "shop/catalogue/ShopHandler.h"
 
@@ -17,18 +18,22 @@ namespace {
 // So that the server agrees that the time has come.
 constexpr int graceSeconds = 3;
 
-bool Enable() {
+bool Offered() {
   return Shared<Settings>().Has("Shop", "freeItemEarnId") &&
          Shared<Settings>().Has("Shop", "freeItemInterval");
+}
+
+// None unless it is offered and the catalogue holds something to give.
+ResourceListPtr Gift() {
+  if (!Offered()) return nullptr;
+  const ResourceListPtr gift =
+      ResourceManager::FindResourceList(Shared<Settings>().GetInt("Shop", "freeItemEarnId"));
+  return gift && !gift->resourceItems.empty() ? gift : nullptr;
 }
 
 Moment AvailableTime() {
   return FromUnixMillis(
       Shared<User>().userSettings.GetLong("Shop", "freeItem", ToUnixMillis(NetworkTime::Now())));
-}
-
-ResourceListPtr Gift() {
-  return ResourceManager::GetResourceList(Shared<Settings>().GetInt("Shop", "freeItemEarnId"));
 }
 
 Millis Interval() { return std::chrono::seconds(Shared<Settings>().GetInt("Shop", "freeItemInterval")); }
@@ -53,11 +58,15 @@ Task ShopFreeItem::InitializeWithMenu() {
 void ShopFreeItem::Initialize() {
   const Moment availableTime = AvailableTime();
   const double secondsLeft = ToSeconds(availableTime - NetworkTime::Now());
-  const bool available = Enable() && secondsLeft <= 0;
+  const ResourceListPtr gift = Gift();
+  const bool available = gift && secondsLeft <= 0;
   Shared<ShopIndicatorEventHandler>().ChangeIndicatorValue(available, available ? 1 : 0);
-  if (!Enable()) return setVisible(false);
+  if (!gift) {
+    if (Offered()) Log::Warning("The free gift is left out: its reward list is unknown or empty");
+    return setVisible(false);
+  }
 
-  rewardText->text = QString::number(Require(Gift(), "the free gift").resourceItems.at(0).Amount());
+  rewardText->text = QString::number(gift->resourceItems.front().Amount());
   collectButton->setVisible(available);
   timerButton->setVisible(!available);
   if (!available) tickTimer->StartTimer(WholeSeconds(secondsLeft) + graceSeconds);

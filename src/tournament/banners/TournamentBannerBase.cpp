@@ -26,8 +26,11 @@ void TournamentBannerBase::Fill(TournamentPtr shownTournament, const BannerLook&
   user.ResourceChanged.Subscribe(this, [this](ResourceType type, auto&&...) { OnTicketChanged(type); });
   button->Clicked.Subscribe(this, &TournamentBannerBase::Clicked);
 
-  if (!look.hasLock || !game) return;
-  minLevel = Shared<Settings>().GetInt("GameMinLevel", NameOf(game->Type()), 5);
+  if (!look.hasLock) return;
+  // A game that is not registered has no level of its own, so it takes the default one.
+  constexpr int defaultMinLevel = 5;
+  minLevel = game ? Shared<Settings>().GetInt("GameMinLevel", NameOf(game->Type()), defaultMinLevel)
+                  : defaultMinLevel;
   user.LevelUp.Subscribe(this, &TournamentBannerBase::ActivateLockHolderObject);
   ActivateLockHolderObject();
 }
