@@ -17,6 +17,8 @@ echo '{"server": {"port": "x"}}' >bad.json
 refuses '"server.port"' "$bin/dornel" --settings bad.json --data-dir data
 refuses missing.json "$bin/dornel" --settings missing.json --data-dir data
 refuses 'nothing shows' "$bin/dornel-drive" - <<<'wait nothing'
+refuses 'stays covered by MessageDialog' "$bin/dornel-drive" - <<<$'wait green\ntap loading/version'
+refuses 'cannot be empty' "$bin/dornel-drive" - <<<'expect MessageDialog/title'
 refuses 'WIDTHxHEIGHT' "$bin/dornel-drive" --size 540 - <<<'run 0'
 "$bin/dornel-drive" --size 768x1024 - <<<'shot wide.png' 2>/dev/null
 [[ $(od -An -tx1 -j16 -N8 wide.png | tr -d ' \n') == 0000030000000400 ]]  # 768 by 1024

@@ -73,6 +73,8 @@ void Driver::Gone(const QString& name, double seconds) {
 }
 
 void Driver::Expect(const QString& name, const QString& text, double seconds) {
+  // Every text holds the empty one, so it would prove nothing.
+  if (text.isEmpty()) throw Failure("an expected text for " + name + " cannot be empty");
   const auto reads = [&] {
     QQuickItem* item = Screen::Find(name);
     return item && Screen::TextOf(item).contains(text);

@@ -21,7 +21,7 @@ class Driver {
 
   QQuickItem* Wait(const QString& name, double seconds = patience);
   void Gone(const QString& name, double seconds = patience);
-  // Waits until the item's text holds `text`.
+  // Waits until the item's text holds `text`, which must not be empty.
   void Expect(const QString& name, const QString& text, double seconds = patience);
   bool Shows(const QString& name) const { return Screen::Find(name); }
   QString Text(const QString& name) { return Screen::TextOf(Wait(name)); }

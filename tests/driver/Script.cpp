@@ -10,10 +10,9 @@ double Seconds(const QString& text) {
 }
 
 void PlayStep(Driver& driver, const QString& line, QTextStream& output) {
-  constexpr double uncoverSeconds = 5;
   const QString verb = line.section(' ', 0, 0);
   const QString rest = line.section(' ', 1).trimmed();
-  if (verb == "tap") return driver.TapOver(rest, uncoverSeconds);
+  if (verb == "tap") return driver.Tap(rest);
   if (verb == "wait") return static_cast<void>(driver.Wait(rest));
   if (verb == "gone") return driver.Gone(rest);
   if (verb == "expect") return driver.Expect(rest.section(' ', 0, 0), rest.section(' ', 1));

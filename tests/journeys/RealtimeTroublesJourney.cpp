@@ -6,7 +6,8 @@ namespace {
 
 constexpr int rollTime = 10;
 
-enum class Ending { Menu, Result, Reload };
+// A match that ends shows its verdict.
+enum class Ending { Menu, Won, Lost, Reload };
 
 class RealtimeTroublesJourney;
 using Play = RealtimeTroublesJourney;
@@ -78,7 +79,7 @@ const Trouble searchTroubles[] = {
        game.Shot("realtime-no-rival");
        game.Answer("باشه");
      }},
-    {"CancelCrossesTheMatch", Ending::Result,
+    {"CancelCrossesTheMatch", Ending::Lost,
      [](Play& game) {
        game.server.botWaitSeconds = 3;
        game.standIn.server.Delay("RealtimeGame", "FindMatch", 1);
@@ -91,7 +92,7 @@ const Trouble searchTroubles[] = {
 };
 
 const Trouble clockTroubles[] = {
-    {"OwnTimeoutInMidRound", Ending::Result,
+    {"OwnTimeoutInMidRound", Ending::Lost,
      [](Play& game) {
        // Only die 0 scores in the next turn, and it is not among the last rolled in this one.
        game.server.scripts[0] = {
@@ -123,7 +124,7 @@ const Trouble clockTroubles[] = {
        EXPECT_EQ(game.Sent("ExtraDice"), 0);
        EXPECT_EQ(game.Sent("Sync"), 1);
      }},
-    {"TimeoutDuringAPowerUp", Ending::Result,
+    {"TimeoutDuringAPowerUp", Ending::Lost,
      [](Play& game) {
        game.server.scripts[0] = {Play::loneOne};
        game.Start();
@@ -133,7 +134,7 @@ const Trouble clockTroubles[] = {
        game.Wait("rivalTurn");
        EXPECT_EQ(game.Sent("ResetRound"), 0);
      }},
-    {"TwoTimeoutsWithoutARoll", Ending::Result,
+    {"TwoTimeoutsWithoutARoll", Ending::Lost,
      [](Play& game) {
        game.server.scripts[0] = {Play::tumbik, Play::tumbik, Play::threeFours};
        game.SetRules(4, rollTime, 3);
@@ -147,7 +148,7 @@ const Trouble clockTroubles[] = {
        game.table.KeepBest();
        game.Bank();
      }},
-    {"RivalTimeoutAfterHotDice", Ending::Result,
+    {"RivalTimeoutAfterHotDice", Ending::Lost,
      [](Play& game) {
        game.server.scripts[1] = {Play::straight, Play::loneOne, Play::straight, Play::threeFours};
        game.Start();
@@ -161,7 +162,7 @@ const Trouble clockTroubles[] = {
        game.Wait("hotDiceBonus");
        EXPECT_EQ(game.Text("hotDiceBonus"), "+100");
      }},
-    {"OwnTimeoutLimit", Ending::Result,
+    {"OwnTimeoutLimit", Ending::Lost,
      [](Play& game) {
        game.Start();
        game.Wait("RealtimeEndPage", 90);
@@ -169,7 +170,7 @@ const Trouble clockTroubles[] = {
        game.Wait("noRewards");
        EXPECT_EQ(game.OwnSeat().round.index, 2);
      }},
-    {"RivalTimeoutLimit", Ending::Result,
+    {"RivalTimeoutLimit", Ending::Won,
      [](Play& game) {
        game.server.botAwake = false;
        game.Start();
@@ -177,7 +178,7 @@ const Trouble clockTroubles[] = {
        game.ExpectResult("بردی");
        EXPECT_EQ(game.Sent("Bank"), 2);
      }},
-    {"RejectedLateRoll", Ending::Result,
+    {"RejectedLateRoll", Ending::Lost,
      [](Play& game) {
        game.Start();
        game.RunUntilSecondsLeft(0.2);
@@ -188,7 +189,7 @@ const Trouble clockTroubles[] = {
        game.Wait("rivalTurn");
        EXPECT_EQ(game.Count("scorePanel/timedOut"), 1);
      }},
-    {"ShortPause", Ending::Result,
+    {"ShortPause", Ending::Lost,
      [](Play& game) {
        game.server.scripts[0] = {Play::loneOne};
        game.Start();
@@ -201,7 +202,7 @@ const Trouble clockTroubles[] = {
        EXPECT_FALSE(game.Shows("timedOut"));
        game.Wait("timedOut", 0.6);
      }},
-    {"PauseThroughSeveralTurns", Ending::Result,
+    {"PauseThroughSeveralTurns", Ending::Lost,
      [](Play& game) {
        game.SetRules(4, rollTime, 3);
        game.server.scripts[1] = {Play::threeFours, Play::threeFours};
@@ -211,7 +212,7 @@ const Trouble clockTroubles[] = {
        game.AwaitTurn();
        EXPECT_EQ(game.OwnSeat().round.index, 2);
      }},
-    {"UntumbikBeforeALongPause", Ending::Result,
+    {"UntumbikBeforeALongPause", Ending::Lost,
      [](Play& game) {
        game.server.scripts[0] = {Play::tumbik, Play::loneOne, Play::loneOne};
        game.Start();
@@ -223,7 +224,7 @@ const Trouble clockTroubles[] = {
        EXPECT_EQ(game.Sent("Untumbik"), 0);
        EXPECT_EQ(game.OwnSeat().round.index, 1);
      }},
-    {"PauseIntoTheRivalsTurn", Ending::Result,
+    {"PauseIntoTheRivalsTurn", Ending::Lost,
      [](Play& game) {
        game.Start();
        game.table.Roll();
@@ -232,12 +233,12 @@ const Trouble clockTroubles[] = {
 };
 
 const Trouble linkTroubles[] = {
-    {"RepliesASecondLate", Ending::Result,
+    {"RepliesASecondLate", Ending::Lost,
      [](Play& game) {
        game.standIn.server.Delay("RealtimeGame", "", 1);
        game.Start();
      }},
-    {"PushesInAHeap", Ending::Result,
+    {"PushesInAHeap", Ending::Lost,
      [](Play& game) {
        game.server.scripts[1] = {Play::straight, Play::threeFours};
        game.standIn.server.Delay("RealtimeGame", "RivalFirstRoll", 5.8);
@@ -250,7 +251,7 @@ const Trouble linkTroubles[] = {
        EXPECT_TRUE(game.table.Board().TrayDices().empty());
        EXPECT_EQ(game.Sent("Sync"), 1);
      }},
-    {"SyncInMidRound", Ending::Result,
+    {"SyncInMidRound", Ending::Won,
      [](Play& game) {
        game.server.scripts[0] = {Play::straight, Play::loneOne, {2, 5, 3, 4, 6, 6}, Play::tumbik};
        game.Start();
@@ -270,14 +271,14 @@ const Trouble linkTroubles[] = {
        game.Bank();
        EXPECT_EQ(game.OwnSeat().Score(), 1750);
      }},
-    {"SyncWithoutRounds", Ending::Result,
+    {"SyncWithoutRounds", Ending::Lost,
      [](Play& game) {
        game.Alter("Sync", [](SFSObject& reply) {
          reply.PutSFSArray("rival_rounds", {}).RemoveElement("player_rounds");
        });
        game.Start();
      }},
-    {"ImpossibleIndices", Ending::Result,
+    {"ImpossibleIndices", Ending::Lost,
      [](Play& game) {
        game.server.scripts = {{{Play::tumbik}, {{2, 2, 2, 1, 1, 3}, Play::tumbik, {6}}}};
        game.AlterOnce("RivalExtraDice", [](SFSObject& push) {
@@ -289,7 +290,7 @@ const Trouble linkTroubles[] = {
        game.AlterOnce("Bank", [](SFSObject& reply) { reply.RemoveElement("previous_round"); });
        game.Start();
      }},
-    {"UnpaidExtraDie", Ending::Result,
+    {"UnpaidExtraDie", Ending::Lost,
      [](Play& game) {
        game.server.scripts[0] = {Play::loneOne};
        game.Alter("ExtraDiceTransaction", [&game](SFSObject& reply) {
@@ -304,7 +305,7 @@ const Trouble linkTroubles[] = {
        game.Bank();
        EXPECT_EQ(game.OwnSeat().Score(), 100);
      }},
-    {"StreakCompletedUnseen", Ending::Result,
+    {"StreakCompletedUnseen", Ending::Won,
      [](Play& game) {
        game.standIn.server.Drop("WinStreak", "GetUserWinStreak");
        game.standIn.Get<standin::WinStreakExtension>().SetWins(game.player, 2);
@@ -314,7 +315,7 @@ const Trouble linkTroubles[] = {
        game.PlayToTheEnd();
        game.Expect("rewards", "30");
      }},
-    {"ResultComesAtTheThirdAsking", Ending::Result,
+    {"ResultComesAtTheThirdAsking", Ending::Lost,
      [](Play& game) {
        game.Alter("GameFinished", [&game](SFSObject& reply) {
          if (game.Sent("GameFinished") == 1) reply.RemoveElement("player_score");
@@ -325,7 +326,7 @@ const Trouble linkTroubles[] = {
        game.PlayToTheEnd();
        EXPECT_EQ(game.Sent("GameFinished"), 3);
      }},
-    {"PlayerGivesUp", Ending::Result,
+    {"PlayerGivesUp", Ending::Lost,
      [](Play& game) {
        game.AlterOnce("GameFinished", [](SFSObject& reply) { reply.PutNull("rejected"); });
        game.Start();
@@ -339,7 +340,7 @@ const Trouble linkTroubles[] = {
        game.Run(1);
        game.Shot("realtime-gave-up");
      }},
-    {"RivalGivesUp", Ending::Result,
+    {"RivalGivesUp", Ending::Won,
      [](Play& game) {
        game.Start();
        game.Tap("cup");
@@ -359,10 +360,10 @@ const Trouble linkTroubles[] = {
 TEST_P(RealtimeTroublesJourney, LeadsBackToTheMenu) {
   SetRules(3, rollTime, 2);
   GetParam().happen(*this);
-  if (GetParam().ending == Ending::Result) {
+  if (const Ending ending = GetParam().ending; ending == Ending::Won || ending == Ending::Lost) {
     PlayToTheEnd();
     Wait("rewards");
-    ExpectResult("");
+    ExpectResult(ending == Ending::Won ? "بردی" : "باختی");
     Tap("backToMenu");
   } else if (GetParam().ending == Ending::Reload) {
     Answer("تلاش دوباره");

@@ -35,14 +35,14 @@ TEST_P(RealtimeMenuBannerTest, ShowsTheGemsOfAWinAndOpensTheWayIn) {
   Tap("realtimeBanner");
   Run(0.5);
   EXPECT_EQ(Shows("RealtimeStartPage"), offer.opens == QString("RealtimeStartPage"));
-  if (*offer.opens) Wait(offer.opens);
+  Wait(offer.opens);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     , RealtimeMenuBannerTest,
     testing::Values(Offer{"NoWinReward", freeGame, "{}", R"({"win_earn_id": null})", false,
                           "RealtimeStartPage"},
-                    Offer{"TooDear", freeGame, R"({"play_cost_id": 502})", "{}", false, ""},
+                    Offer{"TooDear", freeGame, R"({"play_cost_id": 502})", "{}", false, "ShopDialog"},
                     Offer{"Tournament", tournamentGame, "{}", "{}", true, "LeaderboardDialog"}),
     testing::PrintToStringParamName());
 

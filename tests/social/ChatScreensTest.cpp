@@ -48,14 +48,15 @@ TEST_F(ChatScreens, TheListBearsIncompleteAndDoubledReplies) {
 
 TEST_F(ChatScreens, TheServerCanLockChatAway) {
   const struct {
-    const char *key, *value, *pageNotice, *refusal;
-  } cases[] = {{"minLevel", "7", "unlockLevel", "گفتگو در سطح 7 باز می\u200cشود "},
-               {"privateChatEnable", "0", "notice", "این سرویس موقتا در دسترس نیست"}};
+    const char *key, *value, *pageNotice, *pageText, *refusal;
+  } cases[] = {{"minLevel", "7", "unlockLevel", "7", "گفتگو در سطح 7 باز می\u200cشود "},
+               {"privateChatEnable", "0", "notice", "این سرویس موقتا در دسترس نیست!",
+                "این سرویس موقتا در دسترس نیست"}};
   for (const auto& row : cases) {
     standIn.catalogue.SetSetting("Chat", row.key, row.value);
     StartAtMenu();
     OpenSocialPage();
-    EXPECT_TRUE(QString(row.refusal).contains(Text(row.pageNotice).remove('!')));
+    EXPECT_EQ(Text(row.pageNotice), QString(row.pageText));
     Shot(QString("chat-locked-") + row.key);
     OpenCard(arash);
     Tap("ProfileDialogController/chat");

@@ -171,17 +171,25 @@ void Label::FitIntoItem() {
       used = LayOut(display.text, fontSize * shrink, width());
       if (used.height() <= height() + 1) break;
     }
+    cut = used.height() > height() + 1;
   } else {
     const double shrink = std::clamp(width() / std::max(naturalSize.width(), 1.0), smallestShrink, 1.0);
     used = LayOut(display.text, fontSize * shrink, unlimited);
-    if (used.width() > width() + 2) {
-      const QString cut = QFontMetricsF(layout.font()).elidedText(display.text, Qt::ElideRight, width());
-      used = LayOut(cut, fontSize * shrink, unlimited);
+    cut = used.width() > width() + 2;
+    if (cut) {
+      const QString shortened =
+          QFontMetricsF(layout.font()).elidedText(display.text, Qt::ElideRight, width());
+      used = LayOut(shortened, fontSize * shrink, unlimited);
     }
   }
   textRect = {{(width() - used.width()) * Side(align, Qt::AlignLeft, Qt::AlignRight),
                (height() - used.height()) * Side(align, Qt::AlignTop, Qt::AlignBottom)},
               used};
+}
+
+bool Label::TextFits() {
+  FitIntoItem();
+  return !cut;
 }
 
 QSizeF Label::LayOut(const QString& shown, double pixelSize, double lineWidth) {

@@ -29,6 +29,9 @@ class Label : public Drawn {
 
   explicit Label(QQuickItem* parent = nullptr);
 
+  // Lays the text out in the room that it has now. False when even shrunk it must be cut short.
+  bool TextFits();
+
  private:
   void componentComplete() override;
   void geometryChange(const QRectF& now, const QRectF& before) override;
@@ -44,4 +47,5 @@ class Label : public Drawn {
   QTextLayout layout;
   QSizeF naturalSize;
   QRectF textRect;
+  bool cut = false;
 };

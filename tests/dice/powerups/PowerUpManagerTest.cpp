@@ -57,6 +57,7 @@ class PowerUpManagerTest : public AppFixture {
 TEST_F(PowerUpManagerTest, AButtonShowsAndTakesUnlimitedTimeThenItemsThenGems) {
   Play(plainGame);
   Tap("resetRoundDisabled");
+  Expect("toast", "الان نمی توانید از این آیتم استفاده کنید!", 1);
   powerUps->ToggleResetRound(true);
 
   Hold(ResourceType::gem, 4);
@@ -75,6 +76,7 @@ TEST_F(PowerUpManagerTest, AButtonShowsAndTakesUnlimitedTimeThenItemsThenGems) {
 
   Hold(ResourceType::gem, 3);
   Tap("resetRound");
+  Wait("ShopDialog");
   EXPECT_THAT(choices, ElementsAre(noPrice, resetRoundItem, resetRoundGems));
 }
 

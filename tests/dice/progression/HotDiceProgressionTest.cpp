@@ -20,7 +20,13 @@ class HotDiceProgressionTest : public AppFixture {
 TEST_F(HotDiceProgressionTest, TheBarCountsTheHotDiceJustReached) {
   auto* effects = Show<GameEventEffectManager>("GameEventEffectManager {}");
   auto* progress = FindComponent<HotDiceProgressController>(effects);
+  const auto looks = [&figures = *progress->hotDiceSliderController] {
+    return std::pair(*figures.sliderText->text, *figures.slider->value);
+  };
+  const auto unknown = looks();
   progress->OnHotDiced();
+  Run(2);
+  EXPECT_EQ(looks(), unknown);
   Count(1);
   WaitUntil("the push arrives", [] { return Shared<UserHotDiceProgressionData>().Value() != nullptr; });
 

@@ -1,6 +1,7 @@
 #include "StageFixture.h"
 #include "dice/effects/HotDiceBonusClaimEvent.h"
 #include "dice/score/PlayerScorePanel.h"
+#include "platform/ui/Burst.h"
 
 using testing::ElementsAre;
 
@@ -59,7 +60,9 @@ TEST_F(PlayerScorePanelTest, ARestoredGameShowsItsRoundsAndIgnoresThoseOutsideTh
   EXPECT_EQ(Text("totalScore"), "450");
   EXPECT_TRUE(Shows("round#0/usedResetRound") && Shows("round#2/timedOut"));
   EXPECT_EQ(panel->CurrentRound(), nullptr);
-  panel->AddScoreEffect();
+  // The last bank's effect still plays, with no round left to scroll to.
+  EXPECT_NO_THROW(panel->AddScoreEffect());
+  EXPECT_TRUE(panel->scoreParticle->IsPlaying());
 }
 
 TEST_F(PlayerScorePanelTest, TheCurrentRoundStaysInViewFromAnyResumedRound) {
