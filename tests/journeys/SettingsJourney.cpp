@@ -112,7 +112,7 @@ TEST_F(SettingsJourney, AFreshDeviceLogsInToTheAccountThatOwnsTheNumber) {
 TEST_F(SettingsJourney, AnotherAccountFindsNothingOfTheFirstOne) {
   auto& streaks = standIn.Get<standin::WinStreakExtension>();
   streaks.SetWins(player, 2);
-  player.SetLevel(2);  // the level of the home's realtime button and its streak
+  player.SetLevel(3);  // the level of the home's piggy, realtime button and streak
   StartAtMenu();
   const auto wins = [] { return Screen::Active("winStreak/streakWin").size(); };
   WaitUntil("the first account's streak", [&] { return wins() == 2; });
@@ -121,7 +121,7 @@ TEST_F(SettingsJourney, AnotherAccountFindsNothingOfTheFirstOne) {
   standin::Player& owner = standIn.store.CreatePlayer("another device");
   owner.phone = number;
   streaks.SetWins(owner, 1);
-  owner.SetLevel(2);
+  owner.SetLevel(3);
   QStringList kept;
   InitialDataHandler::OnDataReceived.Subscribe(this, [&] {
     if (Shared<UserWinStreakData>().Value()) kept.append("streak");
