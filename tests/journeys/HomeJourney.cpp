@@ -56,13 +56,16 @@ TEST_F(HomeJourney, BufferedGainsFlyAsOneAndCountUpWhileLossesDoNot) {
   player.SetBalance("gem", 100);
   player.SetBalance("untumbik", 4);
   StartAtMenu();
+  // The counter keeps the old holding until the flight that brings the gain, and never goes back down.
+  Tap("settings");
   Hold(gem, 130);
   Hold(gem, 180);
   Hold(untumbik, 2);
-  StartFlights();
+  QStringList shown{Text("gems/count")};
+  Tap("SettingDialog/close");
+  Wait("flyingResource");
   EXPECT_EQ(Screen::Active("flyingResource").size(), 5);
 
-  QStringList shown;
   WaitUntil("all have landed", [&] {
     shown << Text("gems/count");
     return Screen::Active("flyingResource").isEmpty();
