@@ -55,16 +55,21 @@ TEST_F(HomeJourney, TheShopsBadgeIsDeafWhileItsPageShows) {
 TEST_F(HomeJourney, BufferedGainsFlyAsOneAndCountUpWhileLossesDoNot) {
   player.SetBalance("gem", 100);
   player.SetBalance("untumbik", 4);
+  player.SetBalance("extraDice", 1);
   StartAtMenu();
-  // The counter keeps the old holding until the flight that brings the gain, and never goes back down.
+  // The counters keep the old holdings until the flights that bring the gains, and never go back down.
   Tap("settings");
   Hold(gem, 130);
   Hold(gem, 180);
   Hold(untumbik, 2);
+  Hold(extraDice, 3);
+  EXPECT_EQ(Text("untumbik/count"), "2");
+  EXPECT_EQ(Text("extraDice/count"), "1");
   QStringList shown{Text("gems/count")};
   Tap("SettingDialog/close");
   Wait("flyingResource");
-  EXPECT_EQ(Screen::Active("flyingResource").size(), 5);
+  // Five gems and two dice; the lost power-ups fly none.
+  EXPECT_EQ(Screen::Active("flyingResource").size(), 5 + 2);
 
   WaitUntil("all have landed", [&] {
     shown << Text("gems/count");
@@ -72,6 +77,7 @@ TEST_F(HomeJourney, BufferedGainsFlyAsOneAndCountUpWhileLossesDoNot) {
   });
   shown.removeDuplicates();
   EXPECT_EQ(shown.join(' '), "100 116 132 148 164 180");
+  EXPECT_EQ(Text("extraDice/count"), "3");
   EXPECT_FALSE(Shared<ResourceChangeHandler>().HasChange());
 }
 
