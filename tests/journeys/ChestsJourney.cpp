@@ -115,6 +115,8 @@ TEST_F(ChestsJourney, TheMenuOpensAllThatWaitsInOrder) {
   // The gift left on the replaced list waits for the next menu.
   ReloadMenu();
   Expect("PendingRewardsDialog/rewardTitle", "هدیه دوم");
+  Run(1);
+  Shot("pending-gift-kept");
   Tap("PendingRewardsDialog/claim");
   Tap("RewardDialog/collect");
   ExpectAQuietMenu();

@@ -66,6 +66,8 @@ TEST_F(HomeJourney, BufferedGainsFlyAsOneAndCountUpWhileLossesDoNot) {
   EXPECT_EQ(Text("untumbik/count"), "2");
   EXPECT_EQ(Text("extraDice/count"), "1");
   QStringList shown{Text("gems/count")};
+  Run(1);
+  Shot("home-gains-wait");
   Tap("SettingDialog/close");
   Wait("flyingResource");
   // Five gems and two dice; the lost power-ups fly none.

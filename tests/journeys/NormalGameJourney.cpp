@@ -188,6 +188,7 @@ TEST_F(NormalGameJourney, AMultiplierCountsTheBonusOnceAcrossAReset) {
   Tap("multiplierTip/close");
   Wait("checkPointTip");
   Run(1);
+  Shot("game-second-tip");
   EXPECT_FALSE(Shows("multiplierTip"));
   Tap("checkPointTip/close");
   table.Roll();
