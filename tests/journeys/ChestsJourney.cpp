@@ -103,11 +103,9 @@ TEST_F(ChestsJourney, TheMenuOpensAllThatWaitsInOrder) {
     Tap("ChestDialog/continue");
   }
   Tap("CardRewardDialog/continue");
-  // The queue waits while the list is under a claim's reward.
-  for (int row = 0; row < 2; ++row) {
-    Tap("PendingRewardsDialog/claim#0");
-    Tap("RewardDialog/collect");
-  }
+  // The reward's close hands its turn to the next in the queue, which takes the list's place.
+  Tap("PendingRewardsDialog/claim#0");
+  Tap("RewardDialog/collect");
   for (const QString level : {"2", "3"}) {
     Expect("LevelUpDialog/level", level);
     Run(2.2);
@@ -117,9 +115,19 @@ TEST_F(ChestsJourney, TheMenuOpensAllThatWaitsInOrder) {
 
   ExpectAQuietMenu();
   EXPECT_EQ(Shared<User>().Item(ResourceType::gem), 5 * 10 + 20);
-  EXPECT_EQ(Shared<User>().Item(ResourceType::extraDice), 2);
+  EXPECT_EQ(Shared<User>().Item(ResourceType::extraDice), 1);
   EXPECT_THAT(analytics.join('\n').toStdString(),
               testing::AllOf(HasSubstr("goldenChest"), HasSubstr("LevelUp:Level_3")));
+
+  // The gift left on the replaced list waits for the next menu.
+  ReloadMenu();
+  Expect("PendingRewardsDialog/rewardTitle", "هدیه دوم");
+  Run(1);
+  Shot("pending-gift-kept");
+  Tap("PendingRewardsDialog/claim");
+  Tap("RewardDialog/collect");
+  ExpectAQuietMenu();
+  EXPECT_EQ(Shared<User>().Item(ResourceType::extraDice), 2);
   ReloadMenu();
   ExpectAQuietMenu();
 }

@@ -56,20 +56,31 @@ TEST_F(HomeJourney, TheShopsBadgeIsDeafWhileItsPageShows) {
 TEST_F(HomeJourney, BufferedGainsFlyAsOneAndCountUpWhileLossesDoNot) {
   player.SetBalance("gem", 100);
   player.SetBalance("untumbik", 4);
+  player.SetBalance("extraDice", 1);
   StartAtMenu();
+  // The counters keep the old holdings until the flights that bring the gains, and never go back down.
+  Tap("settings");
   Hold(gem, 130);
   Hold(gem, 180);
   Hold(untumbik, 2);
-  StartFlights();
-  EXPECT_EQ(Screen::Active("flyingResource").size(), 5);
+  Hold(extraDice, 3);
+  EXPECT_EQ(Text("untumbik/count"), "2");
+  EXPECT_EQ(Text("extraDice/count"), "1");
+  QStringList shown{Text("gems/count")};
+  Run(1);
+  Shot("home-gains-wait");
+  Tap("SettingDialog/close");
+  Wait("flyingResource");
+  // Five gems and two dice; the lost power-ups fly none.
+  EXPECT_EQ(Screen::Active("flyingResource").size(), 5 + 2);
 
-  QStringList shown;
   WaitUntil("all have landed", [&] {
     shown << Text("gems/count");
     return Screen::Active("flyingResource").isEmpty();
   });
   shown.removeDuplicates();
   EXPECT_EQ(shown.join(' '), "100 116 132 148 164 180");
+  EXPECT_EQ(Text("extraDice/count"), "3");
   EXPECT_FALSE(Shared<ResourceChangeHandler>().HasChange());
 }
 

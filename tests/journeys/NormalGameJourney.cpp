@@ -176,13 +176,21 @@ TEST_F(NormalGameJourney, TheLadderKeepsAnEarlyChoiceAndEndsAtItsLimit) {
 }
 
 TEST_F(NormalGameJourney, AMultiplierCountsTheBonusOnceAcrossAReset) {
-  LocalData::Map().RemoveElement("multiplier_tutorial_show");
+  for (const char* key : {"multiplier_tutorial_show", "checkpoint_tutorial_show"})
+    LocalData::Map().RemoveElement(key);
   table.Script({loneOne, straight, loneOne, loneOne});
   Stage::Current().Window().resize(540, 1200);
   Start(multiplied);
   Run(1);
   Shot("game-multiplier-tip");
+  // The first game that has both explains them one after the other.
+  EXPECT_FALSE(Shows("checkPointTip"));
   Tap("multiplierTip/close");
+  Wait("checkPointTip");
+  Run(1);
+  Shot("game-second-tip");
+  EXPECT_FALSE(Shows("multiplierTip"));
+  Tap("checkPointTip/close");
   table.Roll();
   table.KeepBest();
   Bank(100);

@@ -12,7 +12,7 @@ void GemIndicator::OnStarted() {
   plusButton->Clicked.Subscribe(this, &GemIndicator::OnPlusIconClick);
   Shared<User>().ResourceChanged.Subscribe(this,
                                            [this](ResourceType type, const auto&, const UserResource& now) {
-                                             if (type == ResourceType::gem) Show(now.value);
+                                             if (type == ResourceType::gem) Show(Shown(type, now.value));
                                            });
   ShowBalance();
 }
@@ -25,4 +25,4 @@ void GemIndicator::OnPlusIconClick() {
   DialogManager::Instance().ShowDialog("ShopDialog", DialogShowOption::OnTop);
 }
 
-void GemIndicator::ShowBalance() { Show(Shared<User>().Item(ResourceType::gem)); }
+void GemIndicator::ShowBalance() { Show(Shown(ResourceType::gem, Shared<User>().Item(ResourceType::gem))); }

@@ -18,6 +18,10 @@ void ResourceChangeAnimation::AnimateResources() {
 }
 
 void ResourceChangeAnimation::OnEnabled() {
+  for (const ResourceAnimationMap* route : resourceAnimationMaps) {
+    if (auto* counter = qobject_cast<ResourceChangeBase*>(route->resourceTargetTransform))
+      counter->receivesFlights = true;
+  }
   MenuPages::Home().OnPageEnter.Subscribe(&listening, [this] { AnimateResources(); });
   DialogManager::Instance().DialogClosed.Subscribe(&listening, [this] {
     if (!DialogManager::Instance().IsShowing()) AnimateResources();
@@ -25,7 +29,7 @@ void ResourceChangeAnimation::OnEnabled() {
 }
 
 void ResourceChangeAnimation::Fly(const ResourceChange& change, const ResourceAnimationMap& route) {
-  const qint64 gain = change.now.expireDate ? 1 : qint64{change.now.value} - change.before.value;
+  const qint64 gain = change.Gain();
   if (gain <= 0) return;
   const qint64 count = std::min<qint64>(gain, maximumVisibleResourceCount);
 

@@ -16,6 +16,12 @@ ResourceChange ResourceChangeHandler::Get(ResourceType type) {
   return change;
 }
 
+std::optional<UserResource> ResourceChangeHandler::BeforeGain(ResourceType type) const {
+  const auto change = changes.find(type);
+  if (change == changes.end() || change->second.Gain() <= 0) return std::nullopt;
+  return change->second.before;
+}
+
 std::vector<ResourceChange> ResourceChangeHandler::GetAll() {
   std::vector<ResourceChange> all;
   for (const auto& [type, change] : std::exchange(changes, {})) all.push_back(change);

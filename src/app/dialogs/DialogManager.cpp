@@ -47,17 +47,15 @@ Dialog* DialogManager::GetOpenedDialog(const char* type) const {
 
 Task DialogManager::CloseDialog(Dialog* dialog) {
   if (!dialog || !openedDialogs.removeOne(dialog)) co_return;
-  co_await RemoveAnimation(dialog);
+  co_await RemoveAnimation(dialog, true);
 }
 
 void DialogManager::ShowQueued() {
-  // A queued dialog waits for the stack to empty: a dialog shown on top of another, such as a reward
-  // over the list it came from, must not hand the one beneath to the queue.
-  while (openedDialogs.isEmpty() && !queuedActions.empty()) {
-    const Request next = std::move(queuedActions.front());
-    queuedActions.pop_front();
-    Open(next, DialogShowOption::OnTop);
-  }
+  // One per close, and it takes the place of whatever is still open, even a list that a reward covered.
+  if (queuedActions.empty()) return;
+  const Request next = std::move(queuedActions.front());
+  queuedActions.pop_front();
+  Open(next, DialogShowOption::ReplaceCurrent);
 }
 
 void DialogManager::CloseCurrentDialog(bool checkBinding) {
@@ -126,7 +124,7 @@ Task DialogManager::Arrange(Ref<Dialog> dialog, DialogShowOption option) {
   const bool replaces = option != DialogShowOption::OnTop && place > 0;
   const Ref<Dialog> replaced = replaces ? openedDialogs.takeAt(--place) : Ref<Dialog>();
   openedDialogs.insert(place, dialog);
-  if (replaces) co_await RemoveAnimation(replaced);
+  if (replaces) co_await RemoveAnimation(replaced, false);
   // It may have been closed while the other one was leaving.
   if (dialog && openedDialogs.contains(dialog)) co_await SpawnAnimation(dialog);
 }
@@ -143,7 +141,7 @@ Task DialogManager::SpawnAnimation(Ref<Dialog> dialog) {
   isWorking = false;
 }
 
-Task DialogManager::RemoveAnimation(Ref<Dialog> dialog) {
+Task DialogManager::RemoveAnimation(Ref<Dialog> dialog, bool runsQueued) {
   isWorking = true;
   const double seconds = dialog->closeTime;
   dialog->BeginClose();
@@ -158,7 +156,7 @@ Task DialogManager::RemoveAnimation(Ref<Dialog> dialog) {
   Rearrange();
   isWorking = false;
   // Before the news, so that no listener takes the stack for idle while another dialog follows.
-  ShowQueued();
+  if (runsQueued) ShowQueued();
   if (dialog.get()) DialogClosed.RaiseGuarded(dialog);
 }
 

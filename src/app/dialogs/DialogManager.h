@@ -77,7 +77,8 @@ class DialogManager : public Component {
   Dialog* Copy(const QString& type);
   Task Arrange(Ref<Dialog> dialog, DialogShowOption option);
   Task SpawnAnimation(Ref<Dialog> dialog);
-  Task RemoveAnimation(Ref<Dialog> dialog);
+  // A replaced dialog's close runs no queued show.
+  Task RemoveAnimation(Ref<Dialog> dialog, bool runsQueued);
   void ShowQueued();
   void Rearrange();
 

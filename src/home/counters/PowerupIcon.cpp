@@ -15,6 +15,11 @@ void PowerupIcon::OnStarted() {
                                                    [this] { ShowCount(Shared<User>().Item(Counted())); });
   unlimitedResourceItem->ResourceUpdated.Subscribe(this, &PowerupIcon::ShowUnlimited);
   countResourceItem->Initialize(Counted(), Shared<User>());
+  Shared<User>().ResourceChanged.Subscribe(this,
+                                           [this](ResourceType type, const auto&, const UserResource& now) {
+                                             if (type == Counted() && !now.expireDate)
+                                               countResourceItem->OverrideValue(Shown(type, now.value));
+                                           });
   unlimitedResourceItem->Initialize(Unlimited(), Shared<User>());
   UpdateView(ResourceInUse());
 }

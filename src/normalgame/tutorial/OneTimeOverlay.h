@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QPointer>
+#include <vector>
+
 #include "platform/runtime/Animator.h"
 #include "tournament/pages/TournamentStartPage.h"
 
@@ -23,6 +26,11 @@ class OneTimeOverlay : public Component {
 
  private:
   void Show();
+  void Hide();
+
+  // Shared by the tips of the scene.
+  static inline QPointer<OneTimeOverlay> showing;
+  static inline std::vector<QPointer<OneTimeOverlay>> waiting;
 };
 
 class CheckpointNormalGameTutorial : public OneTimeOverlay {

@@ -26,14 +26,12 @@ class Dialogs : public StageFixture {
   }
 };
 
-TEST_F(Dialogs, AQueuedShowWaitsForTheStackToEmpty) {
+TEST_F(Dialogs, EachCloseRunsOneQueuedShowWhichReplacesTheTopDialog) {
   EXPECT_TRUE(Message("A", Queue));
   EXPECT_FALSE(Message("B", Queue));
   Message("C", Queue);
   Message("D");
   EXPECT_EQ(Stack(), "AD");
-  Tap("green");
-  EXPECT_EQ(Stack(), "A");
   Tap("green");
   EXPECT_EQ(Stack(), "B");
   Back();
@@ -41,6 +39,15 @@ TEST_F(Dialogs, AQueuedShowWaitsForTheStackToEmpty) {
   Tap("close");
   EXPECT_EQ(Stack(), "");
   EXPECT_FALSE(DialogManager::Instance().IsShowing());
+}
+
+TEST_F(Dialogs, ADialogReplacedByAnotherRunsNoQueuedShow) {
+  Message("A");
+  Message("B", Queue);
+  Message("C", ReplaceCurrent);
+  EXPECT_EQ(Stack(), "C");
+  Tap("green");
+  EXPECT_EQ(Stack(), "B");
 }
 
 TEST_F(Dialogs, TheStackIsNotIdleWhenADialogClosesAndAQueuedOneFollows) {

@@ -2,6 +2,7 @@
 #include "app/localdata/TutorialSwitch.h"
 #include "app/webplatform/PlatformWrapper.h"
 #include "app/webplatform/QuvestoShopManager.h"
+#include "app/webplatform/banner/QuvestoTutorial.h"
 #include "platform/ui/Button.h"
 #include "platform/webview/WebView.h"
 
@@ -27,6 +28,9 @@ TEST_F(CoinBanner, IsExplainedOnce) {
   LocalData::Map().PutNull("agreement").PutNull(TutorialSwitch::KEY);
   Launch();
   const Button* goOn = Get<Button>("QuvestoTutorial/continue");
+  const QList<QQuickItem*> steps = Screen::Active("QuvestoTutorial/step");
+  EXPECT_EQ(steps.size(), 3);
+  for (const QQuickItem* step : steps) EXPECT_FALSE(Screen::ShownRect(step).isEmpty()) << "opens filled";
   Run(2.5);
   EXPECT_FALSE(goOn->interactable || Shows("QuvestoTutorial/close"));
   Run(0.4);
@@ -40,6 +44,22 @@ TEST_F(CoinBanner, IsExplainedOnce) {
   OpenSocialPage();
   Wait("coinBanner");
   EXPECT_FALSE(Shows("QuvestoTutorial"));
+}
+
+TEST_F(CoinBanner, IsStillToBeExplainedUntilItHasOpened) {
+  LocalData::Map().PutNull("agreement").PutNull(TutorialSwitch::KEY);
+  Launch();
+  Wait("QuvestoTutorial");
+  // Taken away while it opens.
+  Scenes::ActiveChanged.Raise();
+  Run(1);
+  EXPECT_FALSE(LocalData::Map().ContainsKey(QuvestoTutorial::seenKey));
+
+  // The banner's files are kept now, so the banner is made before the menu is active.
+  Restart();
+  Tap("QuvestoTutorial/continue");
+  Gone("QuvestoTutorial");
+  EXPECT_TRUE(LocalData::Map().ContainsKey(QuvestoTutorial::seenKey));
 }
 
 TEST_F(CoinBanner, APrizeRefreshesTheBalance) {

@@ -6,7 +6,9 @@
 #include "app/webplatform/PlatformWrapper.h"
 #include "app/webplatform/QuvestoPlatformHandler.h"
 #include "app/webplatform/banner/QuvestoTutorial.h"
+#include "platform/runtime/Layers.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Scenes.h"
 #include "platform/runtime/Shared.h"
 #include "platform/runtime/Templates.h"
 
@@ -37,9 +39,27 @@ void QuvestoContainerHandler::HandleLoadedBanner(const QuvestoBannerAsset& asset
       Instantiate<QuvestoBannerManager>(this, {{"picture", asset.picture}, {"title", asset.title}});
   hasBanner = true;
   InitializeBanner();
-  if (!LocalData::Map().ContainsKey(QuvestoTutorial::seenKey))
-    DialogManager::Instance().ShowDialog<QuvestoTutorial>(DialogShowOption::Queue);
+  ExplainTheCoin();
   UpdateCoinBalance();
+}
+
+void QuvestoContainerHandler::ExplainTheCoin() {
+  if (LocalData::Map().ContainsKey(QuvestoTutorial::seenKey)) return;
+  // A cached banner loads while the menu is still being made, and the menu's activation closes what opened
+  // before it.
+  const Scene* menu = OwnScene();
+  if (menu && Scenes::Active() != menu) {
+    Scenes::ActiveChanged.SubscribeOnce(this, &QuvestoContainerHandler::ExplainTheCoin);
+    return;
+  }
+  DialogManager::Instance().ShowDialog<QuvestoTutorial>(DialogShowOption::Queue);
+}
+
+const Scene* QuvestoContainerHandler::OwnScene() const {
+  for (const QQuickItem* item = this; item; item = Layers::HomeParent(item)) {
+    if (const auto* scene = qobject_cast<const Scene*>(item)) return scene;
+  }
+  return nullptr;
 }
 
 void QuvestoContainerHandler::InitializeBanner() {

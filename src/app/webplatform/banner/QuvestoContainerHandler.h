@@ -3,6 +3,8 @@
 #include "app/webplatform/PlatformPageOpener.h"
 #include "app/webplatform/banner/QuvestoBannerManager.h"
 
+class Scene;
+
 // The menu's place for the coin banner. It also turns a login made on any platform page into a game login,
 // so it must live wherever a page can open.
 class QuvestoContainerHandler : public Component {
@@ -20,6 +22,8 @@ class QuvestoContainerHandler : public Component {
   void OnDestroyed() override { shopOpener.Abandon(); }
   Task LoadBannerAsync();
   void HandleLoadedBanner(const QuvestoBannerAsset& asset);
+  void ExplainTheCoin();
+  const Scene* OwnScene() const;
   void InitializeBanner();
   Task UpdateCoinBalance();
   void UpdateCoinBalanceOnWebViewClosed();

@@ -1,26 +1,24 @@
 #include "app/webplatform/banner/QuvestoTutorial.h"
 
+#include "app/dialogs/DialogManager.h"
 #include "app/localdata/LocalData.h"
 #include "platform/runtime/Log.h"
-#include "platform/runtime/Tweens.h"
 #include "platform/runtime/Wait.h"
 
 void QuvestoTutorial::OnShow() {
   closeButton->setVisible(false);
   continueBtn->interactable = false;
   continueBtn->Clicked.Resubscribe(this, &QuvestoTutorial::OnCloseME);
-  LocalData::Map().PutNull(seenKey);
+  // Not before it has opened: a change of scene may take it away unseen.
+  DialogManager::Instance().DialogOpened.Subscribe(this, [this](Dialog* opened) {
+    if (opened == this) LocalData::Map().PutNull(seenKey);
+  });
   Reveal();
 }
 
 Routine QuvestoTutorial::Reveal() {
-  for (QQuickItem* part : tutorialParts) part->setOpacity(0);
-  co_await Wait(0.6);
-  for (QQuickItem* part : tutorialParts) {
-    Tweens::Fade(this, part, 1, 0.8);
-    co_await Wait(0.6);
-  }
-  co_await Wait(0.3);
+  // The parts show from the start; the way on waits about as long as reading them takes.
+  co_await Wait(0.9 + 0.6 * static_cast<double>(tutorialParts.size()));
   continueBtn->interactable = true;
   closeButton->setVisible(true);
 }

@@ -2,7 +2,7 @@
 
 #include "app/dialogs/Dialog.h"
 
-// Explains the platform coin, part by part, the first time its banner shows.
+// Explains the platform coin the first time its banner shows.
 class QuvestoTutorial : public Dialog {
   Q_OBJECT
   TEMPLATED(QuvestoTutorial)
