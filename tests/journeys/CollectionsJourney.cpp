@@ -1,6 +1,7 @@
 #include "NormalGameFixture.h"
 #include "app/content/RemoteAssetManager.h"
 #include "app/player/User.h"
+#include "platform/runtime/Space.h"
 #include "progression/collections/CollectionHandler.h"
 #include "progression/collections/CollectionPage.h"
 
@@ -152,6 +153,26 @@ TEST_F(CollectionsJourney, OnceEverySetIsCompleteABarPaysTheRewardThatItsOwnRepl
   EXPECT_FALSE(Shows("RewardDialog"));
   Expect("RewardDialog/amount", "40");
   EXPECT_FALSE(PendingCardProgress::Find(cup));
+}
+
+TEST_F(CollectionsJourney, APlaybackShowsItsSetWholeAndCutsNoRowAtTheTop) {
+  StartAtMenu();
+  PendingCardProgress::Begin(dice, Shared<User>());
+  Receive("dice_card_pomegranate", 2);
+  PendingCardProgress::AddNewCard(dice, 13);
+  Tap("collectionsTab");
+  WaitUntil("the record is played", [] { return !PendingCardProgress::Find(dice); });
+  Run(1);
+  Shot("collections-playback-second-row");
+
+  QQuickItem* played = Wait("cover13");
+  EXPECT_EQ(Screen::ShownRect(played), Space::Bounds(played));
+  for (int set = 11; set <= 16; ++set) {
+    QQuickItem* cover = Wait(QString("cover%1").arg(set));
+    const QRectF shown = Screen::ShownRect(cover);
+    EXPECT_TRUE(shown.isEmpty() || shown.top() == Space::Bounds(cover).top())
+        << Screen::Describe(cover).toStdString() << " is cut under the header";
+  }
 }
 
 TEST_F(CollectionsJourney, AProfileCardOpensItsTabAndEachRecordPlaysOnce) {

@@ -1,5 +1,6 @@
 #include "RealtimeFixture.h"
 #include "app/player/User.h"
+#include "platform/runtime/Space.h"
 #include "standin/extensions/TournamentExtension.h"
 #include "standin/extensions/realtime/WinStreakExtension.h"
 #include "tournament/banners/TournamentPageManager.h"
@@ -133,6 +134,9 @@ TEST_F(RealtimeMatchJourney, WinsTheMatchThatCompletesAStreak) {
   WaitUntil("the third win shows", [this] { return Count("streakWin") == 3; });
   Run(0.5);
   Shot("realtime-result-streak");
+  EXPECT_GE(Space::Bounds(Wait("verdict")).top() - Space::Bounds(Wait("RealtimeEndPage/winStreak")).bottom(),
+            24)
+      << "the streak keeps clear of the title";
   WaitUntil("the hot dice and the streak add their rewards", [this] { return Count("rewards/reward") == 3; });
   EXPECT_EQ(Text("rewards/reward#0"), "30");
   Expect("streakReward", "3");

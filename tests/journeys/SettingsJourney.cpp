@@ -4,6 +4,8 @@
 #include "app/webplatform/PlatformWrapper.h"
 #include "platform/device/Device.h"
 #include "platform/intents/Intents.h"
+#include "platform/runtime/Space.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/Toggle.h"
@@ -152,6 +154,19 @@ TEST_F(SettingsJourney, TheThreeSwitchesSurviveBeingKilled) {
   WaitForScene(SceneName::Menu);
   Tap("settings");
   for (const QString& name : switches) EXPECT_FALSE(Get<Toggle>(name)->isOn) << name.toStdString();
+}
+
+TEST_F(SettingsJourney, ARowsButtonWritesOnTheLineOfTheRowsCaption) {
+  StartAtMenu();
+  Tap("settings");
+  Run(1);
+  for (const QString name : {"SettingDialog/phone", "SettingDialog/platformAccount"}) {
+    QQuickItem* button = Wait(name);
+    const auto* row = button->parentItem()->parentItem()->findChild<QQuickItem*>("caption");
+    const auto labels = button->findChildren<Label*>();
+    ASSERT_EQ(labels.size(), 1) << name.toStdString();
+    EXPECT_NEAR(Space::Center(labels[0]).y(), Space::Center(row).y(), 1) << name.toStdString();
+  }
 }
 
 TEST_F(SettingsJourney, SupportOpensWithATokenAndTheTutorialIsReplayed) {

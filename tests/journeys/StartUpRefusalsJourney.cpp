@@ -2,8 +2,10 @@
 #include "app/config/BuildSetting.h"
 #include "app/link/SmartFoxManager.h"
 #include "app/player/User.h"
+#include "platform/runtime/Space.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
+#include "platform/ui/Picture.h"
 
 using standin::StandIn;
 using testing::ElementsAre;
@@ -31,6 +33,24 @@ class StartUpRefusalsJourney : public Journey {
   void Look(const QString& name) {
     Run(0.5);
     Shot("refusal-" + name);
+  }
+
+  // The text's last line shows above the frame's corner ornaments.
+  void ExpectClearOfTheCorners(const QString& name) {
+    const double bottom = Screen::ShownRect(Wait(name)).bottom();
+    int corners = 0;
+    std::function<void(const QQuickItem*)> visit = [&](const QQuickItem* item) {
+      for (const QQuickItem* child : item->childItems()) {
+        if (const auto* picture = qobject_cast<const Picture*>(child);
+            picture && *picture->art == "ui/corner") {
+          ++corners;
+          EXPECT_LE(bottom, Space::Bounds(picture).top() + 1);
+        }
+        visit(child);
+      }
+    };
+    visit(Wait("moreInfo"));
+    EXPECT_EQ(corners, 2);
   }
 
   void Mend() {
@@ -124,6 +144,7 @@ TEST_F(StartUpRefusalsJourney, AnOptionalUpdateComesBeforeAnAnnouncementThatShow
   Tap("updateLog");
   Expect("moreInfo/message", "تاس‌های تازه");
   Look("update-log");
+  ExpectClearOfTheCorners("moreInfo/message");
   Tap("moreInfo/close");
   Tap("continue");
 
@@ -141,6 +162,20 @@ TEST_F(StartUpRefusalsJourney, AnOptionalUpdateComesBeforeAnAnnouncementThatShow
   WaitForScene(SceneName::Menu);
 }
 
+TEST_F(StartUpRefusalsJourney, ALongUpdateLogShowsThatItScrollsAndEndsClearOfTheCorners) {
+  QStringList log;
+  for (int line = 1; line <= 30; ++line) log << QString("• بهبود شماره %1").arg(line);
+  answer["version"] = QJsonObject{{"state", 2}, {"newVersionUrl", updateUrl}, {"updateLog", log.join('\n')}};
+  LaunchAsReturningPlayer();
+  Tap("updateLog");
+  Wait("moreInfo/moreBelow");
+  Look("long-update-log");
+  ExpectClearOfTheCorners("moreInfo/moreBelow");
+  for (int drag = 0; drag < 4; ++drag) Drag("moreInfo/message", {0, -900});
+  Gone("moreInfo/moreBelow");
+  Look("long-update-log-end");
+  ExpectClearOfTheCorners("moreInfo/message");
+}
 TEST_F(StartUpRefusalsJourney, ARetryAfterTheRouteWasDownNamesTheBuildsStore) {
   standIn.route.down = true;
   LaunchAsReturningPlayer();

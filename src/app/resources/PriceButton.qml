@@ -49,15 +49,17 @@ PriceButtonLogic {
             weight: Font.Black
         }
     }
+    // The countdown is written as large as the price, and the pill ends before the ticket's ∞ badge.
     UserResourceItem {
         id: ticket
         anchors.fill: parent
         color: Theme.ink
-        fontSize: height * 0.44
+        fontSize: Math.min(height * 0.56, Theme.buttonText)
         objectName: "ticket"
         pill.color: Theme.lightGold
         pill.gloss: true
         pill.sunken: false
+        pill.width: width - height * 0.7
         visible: false
     }
 }

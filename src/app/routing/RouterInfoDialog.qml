@@ -103,5 +103,10 @@ RouterInfoDialogLogic {
             text: root.moreInfoMessageTxt
             width: moreInfo.contentWidth
         }
+        // Keeps the last line clear of the frame's corners.
+        Item {
+            height: 16
+            width: 1
+        }
     }
 }

@@ -21,16 +21,6 @@ PlayerGridRoundItemLogic {
         shadow: 6
     }
     Label {
-        color: Theme.fadedInk
-        fontSize: Theme.tinyText
-        height: 46
-        objectName: "caption"
-        text: "امتیاز این دور"
-        width: score.width
-        x: score.x
-        y: 8
-    }
-    Label {
         id: score
         color: Theme.ink
         fontSize: Theme.titleText
@@ -46,6 +36,17 @@ PlayerGridRoundItemLogic {
             anchors.centerIn: parent
             spread: 150
         }
+    }
+    // Above the score, whose stars fly behind it.
+    Label {
+        color: Theme.fadedInk
+        fontSize: Theme.tinyText
+        height: 46
+        objectName: "caption"
+        text: "امتیاز این دور"
+        width: score.width
+        x: score.x
+        y: 8
     }
     Well {
         color: Theme.tile

@@ -23,6 +23,8 @@ PlatformAccountRowLogic {
             objectName: "platformAccount"
             text: linked.visible ? "متصل" : "اتصال"
             width: 290
+            // Its face, above the lip, is centred on the row, level with the caption.
+            y: 6
 
             ToggleButtonCustomizeLogic {
                 id: linkState

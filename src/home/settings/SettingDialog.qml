@@ -77,6 +77,8 @@ SettingDialogLogic {
                 objectName: "phone"
                 text: phoneToggle.isOn ? "ثبت شده" : "ثبت شماره"
                 width: 290
+                // Its face, above the lip, is centred on the row, level with the caption.
+                y: 6
 
                 ToggleLogic {
                     id: phoneToggle

@@ -225,6 +225,14 @@ Task CollectionPanel::CompleteScroll(double duration, double delay) {
 
 void CollectionPanel::SnapTo(const QQuickItem* target) {
   UpdateLayouts();
-  const double centred = target->y() + (target->height() - contentScroll->height()) / 2;
-  contentScroll->SetOffset({0, std::clamp(centred, 0.0, contentScroll->Range().y())});
+  // Scrolls the least that shows the target whole, with a gap around it.
+  const double top = target->y() - rowGap;
+  const double bottom = target->y() + target->height() + rowGap - contentScroll->height();
+  double offset = std::clamp(contentScroll->Offset().y(), std::min(bottom, top), top);
+  // A row cut at the top would hide its name under the header, so the edge moves on to the next gap.
+  for (const auto& cover : coverList) {
+    if (cover->isVisible() && offset > cover->y() && offset < cover->y() + cover->height())
+      offset = std::min(cover->y() + cover->height(), top);
+  }
+  contentScroll->SetOffset({0, std::clamp(offset, 0.0, contentScroll->Range().y())});
 }

@@ -33,6 +33,8 @@ class CollectionPanel : public Component {
   STATE(bool, modeConverted, false)
   // How long a playback waits for the collection's reward before it gives up until the next visit.
   VALUE(double, rewardWaitLimit, 10)
+  // The space above each row of covers, where the list's top edge may rest.
+  VALUE(double, rowGap, 32)
 
   void Initialize(CollectionType type);
   void CheckUnlockCovers();

@@ -14,6 +14,7 @@ CollectionPanelLogic {
     duplicateProgressText: duplicateProgressText
     resourceItem: resourceItem
     rewardHolder: rewardHolder
+    rowGap: covers.spacing
     setCompleteObject: setCompleteObject
     wildCardButton: wildCardButton
     wildCardIcon: wildCardIcon
@@ -55,12 +56,14 @@ CollectionPanelLogic {
         width: parent.width
 
         content: Grid {
+            id: covers
             columns: 2
             layoutDirection: Qt.RightToLeft
             leftPadding: 48
             padding: 36
             rightPadding: 48
             spacing: 32
+            topPadding: spacing
             width: root.width
         }
     }

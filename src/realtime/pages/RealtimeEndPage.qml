@@ -32,6 +32,7 @@ RealtimeEndPageLogic {
     Backdrop {
     }
     Item {
+        id: arena
         anchors.centerIn: parent
         height: 1920
         width: parent.width
@@ -148,6 +149,7 @@ RealtimeEndPageLogic {
         }
     }
     WinStreakController {
+        id: streak
         anchors.horizontalCenter: parent.horizontalCenter
         progressItemParent: streakCard.pips
         resourceItem: streakCard.reward
@@ -156,6 +158,9 @@ RealtimeEndPageLogic {
         y: -400
         WinStreakCard {
             id: streakCard
+            // On a short screen it shrinks to keep clear of the title.
+            scale: Math.min(1, (arena.y + title.y - Theme.gap - streak.shownY) / height)
+            transformOrigin: Item.Top
         }
     }
     SequentialAnimation {

@@ -11,7 +11,6 @@ namespace {
 
 constexpr double popSeconds = 0.4;
 constexpr double slideSeconds = 0.6;
-constexpr double shownY = 10;
 constexpr double hiddenY = -400;
 
 }  // namespace

@@ -28,6 +28,8 @@ class WinStreakPanel : public Component {
   REF(QQmlComponent, winStreakProgressItem)
   REF(QQuickItem, progressItemParent)
   REF(ResourceItem, resourceItem)
+  // Where it rests while shown, from the top of the screen.
+  VALUE(double, shownY, 10)
 
  protected:
   // Each new value, while the panel is enabled.

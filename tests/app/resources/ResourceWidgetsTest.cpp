@@ -3,6 +3,7 @@
 #include "app/resources/PriceButton.h"
 #include "app/resources/ResourceListController.h"
 #include "foundation/time/TickTimerManager.h"
+#include "platform/runtime/Space.h"
 #include "realtime/model/RealtimeGame.h"
 
 using namespace SmallCatalogue;
@@ -95,4 +96,19 @@ TEST_F(ResourceWidgetsTest, ThePriceReturnsWhenTheTicketRunsOut) {
   EXPECT_EQ(Views(), "ticket");
   Run(2.6);
   EXPECT_EQ(Views(), "cost");
+}
+
+TEST_F(ResourceWidgetsTest, ATicketsCountdownIsWrittenAsLargeAsThePriceAndItsPillStopsShortOfTheBadge) {
+  auto* button = Show<PriceButton>("PriceButton { width: 260; height: 88 }");
+  const auto showPrice = [&] {
+    button->Initialize(ResourceManager::GetResourceList(price), user, nullptr, ResourceType::unlimitedTicket);
+  };
+  showPrice();
+  const double priceSize = *Get<Label>("cost/amount")->fontSize;
+  GiveTicket(60'000);
+  showPrice();
+  EXPECT_GE(*Get<Label>("ticket/amount")->fontSize, priceSize);
+  // The ∞ badge takes the right half of the ticket picture's foot.
+  const QRectF pill = Space::Bounds(Wait("ticket")->property("pill").value<QQuickItem*>());
+  EXPECT_LE(pill.right(), Space::Center(Wait("ticket/icon")).x());
 }
