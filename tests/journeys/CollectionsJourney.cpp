@@ -157,7 +157,7 @@ TEST_F(CollectionsJourney, OnceEverySetIsCompleteABarPaysTheRewardThatItsOwnRepl
 
 TEST_F(CollectionsJourney, APlaybackShowsItsSetWholeAndCutsNoRowAtTheTop) {
   StartAtMenu();
-  PendingCardProgress::Begin(dice, Shared<User>());
+  PendingCardProgress::InitPreviousData(dice, Shared<User>());
   Receive("dice_card_pomegranate", 2);
   PendingCardProgress::AddNewCard(dice, 13);
   Tap("collectionsTab");
