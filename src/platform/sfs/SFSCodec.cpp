@@ -140,10 +140,12 @@ class Reader {
 
   void Fill(SFSObject& object) {
     Descend();
+    std::vector<SFSEntry> entries;
     for (int left = ReadLength<qint16>(); left > 0; --left) {
-      const auto key = Read<QString>();
-      object.Put(key, ReadValue());
+      auto key = Read<QString>();
+      entries.push_back({std::move(key), ReadValue()});
     }
+    object = SFSObject::FromEntries(std::move(entries));
     --depth;
   }
 

@@ -28,6 +28,8 @@ class SFSCodecError : public std::runtime_error {
 // A value type: copies are cheap and independent, so a changed child must be put back into its parent.
 class SFSObject {
  public:
+  // A later entry of a key replaces the earlier one in its place, as Put does, but in linear time.
+  static SFSObject FromEntries(std::vector<SFSEntry> entries);
   // Reads what ToJson writes, and any other JSON object. Throws SFSCodecError.
   static SFSObject NewFromJsonData(const QString& json);
   // A type that JSON cannot tell apart is written with a tag, such as {"$long": 5}.

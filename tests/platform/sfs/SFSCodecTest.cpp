@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QtEndian>
 
 #include "platform/sfs/SFSCodec.h"
@@ -115,4 +116,32 @@ TEST(SFSCodec, BadFramesAreRefused) {
 TEST(SFSCodec, AStringTooLongForItsLengthIsNotWritten) {
   EXPECT_NO_THROW(SFSCodec::Encode(SFSObject().PutUtfString("k", QString(32'767, 'x'))));
   EXPECT_THROW(SFSCodec::Encode(SFSObject().PutUtfString("k", QString(16'384, u'ت'))), SFSCodecError);
+}
+
+TEST(SFSCodec, AKeyGivenTwiceKeepsItsPlaceAndTakesTheLaterValue) {
+  const auto expected = SFSObject().PutInt("k", 3).PutInt("j", 2);
+  EXPECT_EQ(
+      SFSCodec::Decode(Hex("12 0003 0001 6b 04 00000001 0001 6a 04 00000002 0001 6b 04 00000003")).ToJson(),
+      expected.ToJson());
+  EXPECT_EQ(SFSObject::NewFromJsonData(R"({"k": 1, "j": 2, "k": 3})").ToJson(), expected.ToJson());
+}
+
+// Each key used to be sought among all the keys before it, which took seconds here.
+TEST(SFSCodec, ObjectsWithManyKeysAreReadInLinearTime) {
+  constexpr int keys = 16'384;
+  QByteArray bytes = Hex("12 4000");
+  QString json = "{";
+  for (int i = 0; i < keys; ++i) {
+    const QByteArray key = QByteArray::number(i, 16).rightJustified(4, '0');
+    bytes += Hex("0004") + key + Hex("00");
+    json += (i > 0 ? ",\"" : "\"") + key + "\":null";
+  }
+  json += "}";
+
+  QElapsedTimer timer;
+  timer.start();
+  EXPECT_EQ(SFSCodec::Decode(bytes).Size(), keys);
+  EXPECT_LT(timer.restart(), 1'000);
+  EXPECT_EQ(SFSObject::NewFromJsonData(json).Size(), keys);
+  EXPECT_LT(timer.elapsed(), 1'000);
 }
