@@ -35,7 +35,9 @@ class SFSObject {
   // A type that JSON cannot tell apart is written with a tag, such as {"$long": 5}.
   QString ToJson() const;
   // One typed line per value, for the log. The values of `maskedKeys` are hidden at any depth.
+  // A dump longer than `maxDumpLength` characters is cut short, and says so.
   QString GetDump(const QStringList& maskedKeys = {}) const;
+  static constexpr int maxDumpLength = 64 * 1024;
 
   int Size() const;
   QStringList GetKeys() const;

@@ -25,6 +25,27 @@ std::optional<SFSObject> ReadFrame(const QByteArray& bytes) {
 
 QByteArray Nested(int depth) { return Hex(QByteArray("12 0001 0001 6b").repeated(depth - 1) + "12 0000"); }
 
+// An object of arrays of nulls that holds `count` values, itself and its arrays among them.
+QByteArray ManyValues(int count) {
+  SFSObject object;
+  for (int key = 0, left = count - 1; left > 0; ++key) {
+    SFSArray array;
+    for (--left; left > 0 && array.Size() < 32'767; --left) array.AddNull();
+    object.PutSFSArray(QString::number(key), array);
+  }
+  return SFSCodec::Encode(object);
+}
+
+// Arrays of 32,767 empty strings, which cost two bytes each on the wire.
+QByteArray ManyStrings(int arrays) {
+  SFSObject object;
+  for (int key = 0; key < arrays; ++key)
+    object.PutUtfStringArray(QString::number(key), std::vector<QString>(32'767));
+  return SFSCodec::Encode(object);
+}
+
+QByteArray Packed(const QByteArray& payload) { return LongFrame('\xa8', qCompress(payload).sliced(4)); }
+
 }  // namespace
 
 TEST(SFSCodec, EveryTypeHasItsHandWrittenBytes) {
@@ -108,9 +129,12 @@ TEST(SFSCodec, BadFramesAreRefused) {
       {"zlib cut short", Hex("a0 000a 7801 01 0300 fcff 120000")},
       {"too long once inflated", LongFrame('\xa8', qCompress(bomb).sliced(4))},
       {"too deep", LongFrame('\x88', Nested(65))},
+      {"too many values in a small frame", Packed(ManyValues(SFSCodec::maxValues + 1))},
+      {"too many strings", Packed(ManyStrings(SFSCodec::maxValues / 32'767 + 1))},
   };
   for (const auto& [name, bytes] : cases) EXPECT_THROW(ReadFrame(bytes), SFSCodecError) << name;
   EXPECT_TRUE(ReadFrame(LongFrame('\x88', Nested(64))));
+  EXPECT_TRUE(ReadFrame(Packed(ManyValues(SFSCodec::maxValues))));
 }
 
 TEST(SFSCodec, AStringTooLongForItsLengthIsNotWritten) {
