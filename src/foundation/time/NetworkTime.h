@@ -6,7 +6,7 @@
 class NetworkTime {
  public:
   // Year 1: the clock counts from here until the first login.
-  static constexpr Moment earliest{Millis(-62'135'596'800'000)};
+  static constexpr Moment earliest{Millis(earliestUnixMillis)};
 
   static Moment Now();
   // `clock` is the server's time in Unix milliseconds.

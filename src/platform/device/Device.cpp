@@ -63,6 +63,8 @@ void Device::OpenUrl(const QString& url) {
     Log::Warning("Refused to open an address that is no web page");
     return;
   }
+  // Qt names the address in a warning where no browser can be started.
+  Log::ConcealAddress(url);
   if (Shared<Browser>().inUse && !QDesktopServices::openUrl(address))
     Log::Warning("No browser opened the page");
   UrlOpened.Raise(url);

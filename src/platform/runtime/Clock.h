@@ -7,7 +7,17 @@
 using Millis = std::chrono::duration<qint64, std::milli>;
 using Moment = std::chrono::sys_time<Millis>;
 
-inline Moment FromUnixMillis(qint64 milliseconds) { return Moment(Millis(milliseconds)); }
+// Times and spans that come from outside are held to the years 1 to 9999, so that sums and differences of a
+// few of them stay far from overflowing: a server may well send the largest long for "never".
+constexpr qint64 earliestUnixMillis = -62'135'596'800'000;
+constexpr qint64 latestUnixMillis = 253'402'300'799'999;
+inline Moment FromUnixMillis(qint64 milliseconds) {
+  return Moment(Millis(std::clamp(milliseconds, earliestUnixMillis, latestUnixMillis)));
+}
+inline Millis SpanFromMillis(qint64 milliseconds) {
+  constexpr qint64 longest = latestUnixMillis - earliestUnixMillis;
+  return Millis(std::clamp(milliseconds, -longest, longest));
+}
 inline qint64 ToUnixMillis(Moment moment) { return moment.time_since_epoch().count(); }
 inline double ToSeconds(Millis span) { return static_cast<double>(span.count()) / 1000; }
 // Whole seconds for a countdown, held to ±31 years: a time that came from outside may lie ages away, and a

@@ -9,6 +9,7 @@
 #include "platform/runtime/Application.h"
 #include "platform/runtime/ClockAnimationDriver.h"
 #include "platform/runtime/Input.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Scenes.h"
 #include "platform/runtime/Shared.h"
 #include "platform/runtime/Space.h"
@@ -47,6 +48,7 @@ void MountAssets() {
 }  // namespace
 
 void Stage::PrepareProcess() {
+  Log::ConcealInQtMessages();
   // The threaded loop would bring an animation clock of its own.
   qputenv("QSG_RENDER_LOOP", "basic");
   // The web view needs this before there is an application object.

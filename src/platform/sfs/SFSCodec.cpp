@@ -76,6 +76,7 @@ class Reader {
   explicit Reader(QByteArrayView bytes) : rest(bytes) {}
 
   SFSValue ReadValue() {
+    Count();
     const auto id = Read<quint8>();
     SFSValue value = EmptyValue(std::ranges::find(typeIds, id) - typeIds.begin());
     std::visit([this](auto& held) { this->Fill(held); }, value.data);
@@ -129,7 +130,10 @@ class Reader {
   // Containers grow as their elements arrive: a count is never trusted with an allocation.
   template <class T>
   void Fill(std::vector<T>& elements) {
-    for (int left = ReadLength<qint16>(); left > 0; --left) elements.push_back(Read<T>());
+    for (int left = ReadLength<qint16>(); left > 0; --left) {
+      Count();
+      elements.push_back(Read<T>());
+    }
   }
 
   void Fill(SFSArray& array) {
@@ -140,10 +144,12 @@ class Reader {
 
   void Fill(SFSObject& object) {
     Descend();
+    std::vector<SFSEntry> entries;
     for (int left = ReadLength<qint16>(); left > 0; --left) {
-      const auto key = Read<QString>();
-      object.Put(key, ReadValue());
+      auto key = Read<QString>();
+      entries.push_back({std::move(key), ReadValue()});
     }
+    object = SFSObject::FromEntries(std::move(entries));
     --depth;
   }
 
@@ -151,8 +157,13 @@ class Reader {
     if (++depth > SFSValue::maxDepth) throw SFSCodecError("nested too deeply");
   }
 
+  void Count() {
+    if (++values > SFSCodec::maxValues) throw SFSCodecError("too many values");
+  }
+
   QByteArrayView rest;
   int depth = 0;
+  int values = 0;
 };
 
 // qCompress puts the plain length in front of its zlib stream.

@@ -10,6 +10,9 @@
 namespace SFSCodec {
 
 constexpr int maxPayloadSize = 16 * 1024 * 1024;
+// Elements of arrays count too. A null takes one byte on the wire and some fifty in memory, so a frame's
+// bytes alone do not bound what it costs.
+constexpr int maxValues = 1 << 18;
 constexpr int neverCompress = std::numeric_limits<int>::max();
 
 QByteArray Encode(const SFSObject& object);

@@ -142,8 +142,8 @@ class JsonReader {
   }
 
   SFSValue ReadObject(int depth) {
-    SFSObject object;
-    if (Take(u"}")) return object;
+    std::vector<SFSEntry> entries;
+    if (Take(u"}")) return SFSObject();
     do {
       Expect(u"\"");
       QString key = ReadString();
@@ -151,16 +151,16 @@ class JsonReader {
       SFSValue value = ReadValue(depth + 1);
       if (key.startsWith(QString(2, tagMark))) {
         key.remove(0, 1);
-      } else if (key.startsWith(tagMark) && object.Size() == 0) {
+      } else if (key.startsWith(tagMark) && entries.empty()) {
         if (auto typed = SFSValue::OfType(key.mid(1)); typed && Take(u"}")) {
           std::visit([&](auto& target) { this->Convert(value, target); }, typed->data);
           return *typed;
         }
       }
-      object.Put(key, std::move(value));
+      entries.push_back({std::move(key), std::move(value)});
     } while (Take(u","));
     Expect(u"}");
-    return object;
+    return SFSObject::FromEntries(std::move(entries));
   }
 
   SFSArray ReadArray(int depth) {

@@ -1,5 +1,6 @@
 #include "platform/sfs/SFSObject.h"
 
+#include <QHash>
 #include <algorithm>
 
 #include "platform/sfs/SFSValue.h"
@@ -44,6 +45,23 @@ std::vector<T>& Detach(std::shared_ptr<std::vector<T>>& storage) {
 }
 
 }  // namespace
+
+SFSObject SFSObject::FromEntries(std::vector<SFSEntry> entries) {
+  QHash<QString, size_t> places;
+  places.reserve(static_cast<qsizetype>(entries.size()));
+  SFSObject object;
+  auto& all = Detach(object.entries);
+  all.reserve(entries.size());
+  for (SFSEntry& entry : entries) {
+    if (const auto place = places.constFind(entry.key); place != places.cend()) {
+      all[*place].value = std::move(entry.value);
+    } else {
+      places.insert(entry.key, all.size());
+      all.push_back(std::move(entry));
+    }
+  }
+  return object;
+}
 
 int SFSObject::Size() const { return static_cast<int>(Entries().size()); }
 

@@ -28,12 +28,16 @@ class SFSCodecError : public std::runtime_error {
 // A value type: copies are cheap and independent, so a changed child must be put back into its parent.
 class SFSObject {
  public:
+  // A later entry of a key replaces the earlier one in its place, as Put does, but in linear time.
+  static SFSObject FromEntries(std::vector<SFSEntry> entries);
   // Reads what ToJson writes, and any other JSON object. Throws SFSCodecError.
   static SFSObject NewFromJsonData(const QString& json);
   // A type that JSON cannot tell apart is written with a tag, such as {"$long": 5}.
   QString ToJson() const;
   // One typed line per value, for the log. The values of `maskedKeys` are hidden at any depth.
+  // A dump longer than `maxDumpLength` characters is cut short, and says so.
   QString GetDump(const QStringList& maskedKeys = {}) const;
+  static constexpr int maxDumpLength = 64 * 1024;
 
   int Size() const;
   QStringList GetKeys() const;

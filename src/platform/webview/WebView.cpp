@@ -4,6 +4,7 @@
 
 #include <QQuickWindow>
 
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Stage.h"
 #include "platform/runtime/Templates.h"
 
@@ -44,6 +45,12 @@ void WebView::EvaluateJS(const QString& script) {
   } else {
     waitingScripts.append(script);
   }
+}
+
+void WebView::LoadUrl(const QString& url) {
+  // It carries the player's token: no line of the log, ours or Qt's, may show it.
+  Log::ConcealAddress(url);
+  request = QUrl(url);
 }
 
 void WebView::SetMargins(const QMarginsF& margins) {

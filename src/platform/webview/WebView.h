@@ -25,7 +25,7 @@ class WebView : public Component {
   static WebView* Create(const QString& templateName, QQuickItem* parent);
   static bool IsSameOrigin(const QUrl& first, const QUrl& second);
 
-  void LoadUrl(const QString& url) { request = QUrl(url); }
+  void LoadUrl(const QString& url);
   // Waits for the page, if none has loaded yet.
   void EvaluateJS(const QString& script);
   // From the parent's edges; a negative one reaches past it.

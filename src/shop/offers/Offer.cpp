@@ -11,7 +11,7 @@ OfferItem OfferItem::New(const SFSObject& data) {
 OfferPtr Offer::New(const SFSObject& data) {
   return std::make_shared<Offer>(Offer{.id = data.GetInt("id"),
                                        .name = data.GetUtfString("name"),
-                                       .duration = Millis(data.GetLong("duration")),
+                                       .duration = SpanFromMillis(data.GetLong("duration")),
                                        .assetKey = data.GetUtfString("asset_key")});
 }
 

@@ -31,7 +31,7 @@ Tournament::Tournament(const SFSObject& data)
       assetsId(data.FindUtfString("assets_id")),
       priority(data.GetInt("priority")) {
   if (const auto interval = data.FindLong("free_entrance_interval")) {
-    freeEntranceInterval = std::chrono::duration_cast<std::chrono::seconds>(Millis(*interval));
+    freeEntranceInterval = std::chrono::duration_cast<std::chrono::seconds>(SpanFromMillis(*interval));
   }
   SetupTimer();
 }

@@ -58,7 +58,10 @@ TEST_F(PlatformPages, NothingWorksBeforeInitialisation) {
 
 TEST_F(PlatformPages, OnePageOpensAtATimeWithTheTokenEscaped) {
   const QString query = "?token=a%26b%23c%2B%253&top=0&bottom=100";
-  EXPECT_EQ(OpenPage(true)->request->toEncoded(), "https://platform.example/profile" + query);
+  const WebView* page = OpenPage(true);
+  EXPECT_EQ(page->request->toEncoded(), "https://platform.example/profile" + query);
+  qWarning() << *page->request;  // as the engine might
+  EXPECT_FALSE(WasLogged("a%26b"));
   PlatformWrapper::OpenShopPage();
   EXPECT_EQ(Screen::Active("webViewPanel").size(), 1);
   Outcome();

@@ -35,6 +35,17 @@ TEST_F(Timers, TheServersClockRunsDuringSuspendAndIgnoresTheDevices) {
   EXPECT_EQ(ToUnixMillis(NetworkTime::Now()), 1'030'000);
 }
 
+TEST_F(Timers, AServersClockFromAfarIsHeldToTheYears1To9999) {
+  const std::pair<qint64, qint64> cases[] = {{std::numeric_limits<qint64>::max(), latestUnixMillis},
+                                             {std::numeric_limits<qint64>::min(), earliestUnixMillis},
+                                             {-1'000, -1'000}};
+  for (const auto& [clock, held] : cases) {
+    NetworkTime::UpdateTime(clock);
+    Clock::Skip(30s);
+    EXPECT_EQ(ToUnixMillis(NetworkTime::Now()), held + 30'000) << clock;
+  }
+}
+
 TEST_F(Timers, APauseIsCountedOnce) {
   Application::SetPaused(true);
   Clock::Skip(30s);
@@ -125,4 +136,13 @@ TEST(WholeSeconds, ATimeFromAfarIsHeldWithinACountdownsRange) {
   } cases[] = {{59.9, 59}, {-2.5, -2}, {1.1e12, 1'000'000'000}, {-1e300, -1'000'000'000}, {std::nan(""), 0}};
   for (const auto& [seconds, whole] : cases) EXPECT_EQ(WholeSeconds(seconds), whole) << seconds;
   EXPECT_EQ(WholeSeconds(Millis(qint64{1} << 50)), 1'000'000'000);
+}
+
+TEST(SpanFromMillis, ASpanFromAfarCanBeAddedToATimeFromAfar) {
+  constexpr qint64 longest = std::numeric_limits<qint64>::max();
+  const Moment latest = FromUnixMillis(longest) + SpanFromMillis(longest);
+  const Moment earliest = FromUnixMillis(-longest) + SpanFromMillis(-longest);
+  EXPECT_GT(latest, FromUnixMillis(longest));
+  EXPECT_LT(earliest, FromUnixMillis(-longest));
+  EXPECT_EQ(SpanFromMillis(-90'000), -90s);
 }

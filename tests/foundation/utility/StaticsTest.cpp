@@ -1,3 +1,5 @@
+#include <QUrl>
+
 #include "Watch.h"
 #include "foundation/time/NetworkTime.h"
 #include "foundation/utility/ExtensionMethods.h"
@@ -111,6 +113,23 @@ TEST(Statics, EscapesTheTokenInTheSupportAddress) {
   Statics::SetSupportPageAddress("https://help.example/");
   Statics::OpenSupportPage("a/b+c=~?");
   EXPECT_EQ(opened, "https://help.example/a%2Fb%2Bc%3D~%3F");
+}
+
+// Where no browser can be started, Qt warns with the address in full.
+TEST(Statics, TheSupportAddressStaysOutOfEveryLog) {
+  Owner browser;
+  Device::UrlOpened.Subscribe(&browser, [](const QString& url) {
+    qWarning("Unable to detect a web browser to launch '%s'", qPrintable(QUrl(url).toString()));
+    qWarning() << QUrl(url);
+  });
+  Statics::SetSupportPageAddress("https://help.example/");
+  for (const QString& token : {"s3cr3t-token", "s3cr3t/+=~?", "s3cr3t رمز"}) {
+    LoggedLines().clear();
+    Statics::OpenSupportPage(token);
+    ASSERT_EQ(LoggedLines().size(), 2);
+    EXPECT_EQ(LoggedLines()[0], "Unable to detect a web browser to launch '***'");
+    for (const QString& line : LoggedLines()) EXPECT_FALSE(line.contains("s3cr3t")) << qPrintable(line);
+  }
 }
 
 TEST(ExtensionMethods, ReadsWithDefaultsButConvertsNothing) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QtEndian>
 
 #include "platform/sfs/SFSCodec.h"
@@ -23,6 +24,27 @@ std::optional<SFSObject> ReadFrame(const QByteArray& bytes) {
 }
 
 QByteArray Nested(int depth) { return Hex(QByteArray("12 0001 0001 6b").repeated(depth - 1) + "12 0000"); }
+
+// An object of arrays of nulls that holds `count` values, itself and its arrays among them.
+QByteArray ManyValues(int count) {
+  SFSObject object;
+  for (int key = 0, left = count - 1; left > 0; ++key) {
+    SFSArray array;
+    for (--left; left > 0 && array.Size() < 32'767; --left) array.AddNull();
+    object.PutSFSArray(QString::number(key), array);
+  }
+  return SFSCodec::Encode(object);
+}
+
+// Arrays of 32,767 empty strings, which cost two bytes each on the wire.
+QByteArray ManyStrings(int arrays) {
+  SFSObject object;
+  for (int key = 0; key < arrays; ++key)
+    object.PutUtfStringArray(QString::number(key), std::vector<QString>(32'767));
+  return SFSCodec::Encode(object);
+}
+
+QByteArray Packed(const QByteArray& payload) { return LongFrame('\xa8', qCompress(payload).sliced(4)); }
 
 }  // namespace
 
@@ -107,12 +129,43 @@ TEST(SFSCodec, BadFramesAreRefused) {
       {"zlib cut short", Hex("a0 000a 7801 01 0300 fcff 120000")},
       {"too long once inflated", LongFrame('\xa8', qCompress(bomb).sliced(4))},
       {"too deep", LongFrame('\x88', Nested(65))},
+      {"too many values in a small frame", Packed(ManyValues(SFSCodec::maxValues + 1))},
+      {"too many strings", Packed(ManyStrings(SFSCodec::maxValues / 32'767 + 1))},
   };
   for (const auto& [name, bytes] : cases) EXPECT_THROW(ReadFrame(bytes), SFSCodecError) << name;
   EXPECT_TRUE(ReadFrame(LongFrame('\x88', Nested(64))));
+  EXPECT_TRUE(ReadFrame(Packed(ManyValues(SFSCodec::maxValues))));
 }
 
 TEST(SFSCodec, AStringTooLongForItsLengthIsNotWritten) {
   EXPECT_NO_THROW(SFSCodec::Encode(SFSObject().PutUtfString("k", QString(32'767, 'x'))));
   EXPECT_THROW(SFSCodec::Encode(SFSObject().PutUtfString("k", QString(16'384, u'ت'))), SFSCodecError);
+}
+
+TEST(SFSCodec, AKeyGivenTwiceKeepsItsPlaceAndTakesTheLaterValue) {
+  const auto expected = SFSObject().PutInt("k", 3).PutInt("j", 2);
+  EXPECT_EQ(
+      SFSCodec::Decode(Hex("12 0003 0001 6b 04 00000001 0001 6a 04 00000002 0001 6b 04 00000003")).ToJson(),
+      expected.ToJson());
+  EXPECT_EQ(SFSObject::NewFromJsonData(R"({"k": 1, "j": 2, "k": 3})").ToJson(), expected.ToJson());
+}
+
+// Each key used to be sought among all the keys before it, which took ten seconds here.
+TEST(SFSCodec, ObjectsWithManyKeysAreReadInLinearTime) {
+  constexpr int keys = 16'384;
+  QByteArray bytes = Hex("12 4000");
+  QString json = "{";
+  for (int i = 0; i < keys; ++i) {
+    const QByteArray key = QByteArray::number(i, 16).rightJustified(4, '0');
+    bytes += Hex("0004") + key + Hex("00");
+    json += (i > 0 ? ",\"" : "\"") + key + "\":null";
+  }
+  json += "}";
+
+  QElapsedTimer timer;
+  timer.start();
+  EXPECT_EQ(SFSCodec::Decode(bytes).Size(), keys);
+  EXPECT_LT(timer.restart(), 2'000);
+  EXPECT_EQ(SFSObject::NewFromJsonData(json).Size(), keys);
+  EXPECT_LT(timer.elapsed(), 2'000);
 }

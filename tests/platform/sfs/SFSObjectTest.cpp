@@ -38,6 +38,22 @@ TEST(SFSObject, DumpMasksKeysAtAnyDepth) {
   EXPECT_FALSE(dump.contains("hush"));
 }
 
+TEST(SFSObject, ALargeObjectsDumpIsCutShort) {
+  SFSArray nulls;
+  for (int i = 0; i < 100'000; ++i) nulls.AddNull();
+  const std::vector<std::pair<const char*, SFSObject>> cases{
+      {"many values", SFSObject().PutSFSArray("nulls", nulls)},
+      {"a long text", SFSObject().PutText("text", QString(1'000'000, 'x'))},
+      {"many numbers", SFSObject().PutIntArray("ints", std::vector<int>(100'000))},
+  };
+  for (const auto& [name, object] : cases) {
+    const QString dump = object.GetDump();
+    EXPECT_LE(dump.size(), SFSObject::maxDumpLength + 20) << name;
+    EXPECT_TRUE(dump.endsWith("\n(cut short)")) << name;
+  }
+  EXPECT_FALSE(SFSObject().PutText("text", QString(1'000, 'x')).GetDump().contains("cut short"));
+}
+
 TEST(SFSJson, RoundTripKeepsTypesAndOrder) {
   SFSObject object;
   object.PutInt("int", -7).PutLong("small long", 5).PutLong("long", std::numeric_limits<qint64>::max());

@@ -2,6 +2,7 @@
 #include "StageFixture.h"
 #include "app/content/RemoteAssetManager.h"
 #include "foundation/time/ExecuteOnMainThread.h"
+#include "foundation/time/NetworkTime.h"
 #include "normalgame/model/NormalGame.h"
 #include "realtime/model/RealtimeGame.h"
 
@@ -125,4 +126,37 @@ TEST_F(TournamentTest, AGameCostsItsTournamentsPriceOrElseItsOwn) {
   EXPECT_EQ(RealtimeGameManager::GetRealtimeGameById(3)->PlayCost(), nullptr);
   EXPECT_EQ(RealtimeGameManager::GetFreeRealtimeGame()->id, 4);
   EXPECT_EQ(TournamentManager::GetGame(2)->Id(), 3);
+}
+
+// The largest and smallest longs are a plausible "never" and "always", and their differences overflowed.
+TEST_F(TournamentTest, TimesAtTheEndsOfALongKeepTheirMeaning) {
+  constexpr qint64 never = std::numeric_limits<qint64>::max(), always = std::numeric_limits<qint64>::min();
+  const struct {
+    qint64 clock, start, finish;
+    std::optional<qint64> hide;
+    TournamentState state;
+    bool near;
+  } cases[] = {
+      {now, always, never, std::nullopt, TournamentState::Running, true},
+      {now, always, never, never, TournamentState::Running, true},
+      {never, always, always, always, TournamentState::Finished, false},
+      {always, never, never, std::nullopt, TournamentState::PreStart, false},
+  };
+  for (const auto& [clock, start, finish, hide, state, near] : cases) {
+    SCOPED_TRACE(testing::Message() << clock << " " << start << " " << finish);
+    NetworkTime::UpdateTime(clock);
+    auto row = SFSObject().PutInt("id", 1).PutLong("start_time", start).PutLong("finish_time", finish);
+    if (hide) row.PutLong("hide_time", *hide);
+    const Tournament tournament(row);
+    EXPECT_EQ(tournament.state, state);
+    EXPECT_EQ(tournament.Running(), state == TournamentState::Running);
+    EXPECT_EQ(tournament.AvailableInNearFuture(), near);
+    EXPECT_GE(tournament.timer.RemainingSecond(), state == TournamentState::Finished ? 0 : 1e9);
+  }
+}
+
+TEST_F(TournamentTest, AFreeEntranceThatNeverReturnsDoesNot) {
+  Register({Row(1, 0, hour).PutLong("free_entrance_interval", std::numeric_limits<qint64>::max())});
+  TournamentManager::SetUserTournamentFreePlay(UserTournamentFreePlay{1, FromUnixMillis(now)});
+  EXPECT_FALSE(TournamentManager::GetTournament(1)->HasFreeEntrance());
 }
