@@ -60,6 +60,13 @@ TEST_F(DiceGridJourney, FromTheLeaderboardToAWonBoard) {
   Run(3);
   table.KeepBest();
   BankInto(1);
+  // A purchase is told of as it is made, a power-up's use once it has taken hold.
+  const QString used = QString("design DiceGrid:Buttons:PowerUps:%1:").arg(tournament);
+  for (const QString& event :
+       {QString("resource Sink resetRound 1 DiceGrid ResetRound"), used + "ResetRound 1",
+        QString("resource Sink untumbik 1 DiceGrid Untumbik"), used + "Untumbik 1",
+        QString("resource Sink extraDice 1 DiceGrid ExtraDice"), used + "ExtraDice 1"})
+    EXPECT_EQ(analytics.count(event), 1) << event.toStdString();
 
   RollAndKeep();
   BankInto(8);

@@ -34,7 +34,7 @@ void GameManager::SubscribeEvents() {
 
 void GameManager::SubscribePurchaseEvents() {
   auto& purchases = Shared<IAPManager>();
-  purchases.Initialized.Subscribe(this, [] { Log::Info("Store init success"); });
+  purchases.Initialized.Subscribe(this, &GameManager::InitSuccess);
   purchases.InitializeFailed.Subscribe(this, &GameManager::InitFailed);
   purchases.PurchaseSuccess.Subscribe(
       this, [](const ShopItemDataPtr& item, const QString&) { PurchaseReactions::OnPurchaseSuccess(item); });
@@ -44,6 +44,8 @@ void GameManager::SubscribePurchaseEvents() {
   VerifyingHandler::SaleRefused.Subscribe(this, &PurchaseReactions::PurchaseFailed);
   Log::Info("subscribed to PurchaseFailed");
 }
+
+void GameManager::InitSuccess() { Log::Info("Store init success"); }
 
 void GameManager::InitFailed(const QString& error) { Log::Warning("Store init failed : " + error); }
 

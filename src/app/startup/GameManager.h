@@ -27,6 +27,7 @@ class GameManager : public Component {
  private:
   void SubscribeEvents();
   void SubscribePurchaseEvents();
+  void InitSuccess();
   void InitFailed(const QString& error);
 
   void ShowAgreement();

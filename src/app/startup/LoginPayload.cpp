@@ -74,6 +74,7 @@ void ApplyLoginPayload(const SFSObject& payload, const std::vector<ShopItemDataP
 
   NetworkTime::UpdateTime(Require(payload.FindLong("clock"), "the login's clock"));
   Shared<Settings>().Initialize(commonData.GetSFSArray("settings"));
+  // InitializeRemoteAssets: the picture container comes down with every payload, and without a label.
   RemoteAssetManager::AddAsset(LiveopsAssetManager::AssetKey, {});
   Shared<IAPManager>().Initialize(shopItems);
   quvestoShopManager.OnInitialDataReceived();

@@ -21,6 +21,7 @@ class PlatformPageOpener : public Owner {
 
  private:
   Task EnableButtonAfterDelay(double seconds);
+  // For the coin banner, this is OnGetAccessTokenReceivedForShop.
   void OnPlatformInitialized();
   void OnPlatformNotInitilized();
 

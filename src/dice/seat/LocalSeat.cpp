@@ -71,9 +71,50 @@ Task LocalSeat::WaitForResponseIE() {
 bool LocalSeat::Begin(Move move, const ResourceListPtr& price) {
   if (!IsRequestAnswered()) return false;
   unTumbikedNow = move == Move::Untumbik;
-  OnMoveBegun(move, price);
+  OnMoveBegun();
+  switch (move) {
+    case Move::FirstRoll:
+    case Move::Roll:
+    case Move::HotDiceRoll:
+      OnRollBegun(move);
+      break;
+    case Move::ResetRound:
+      ReportPowerUp(price, "ResetRounds", "ResetRound");
+      MarkResetRound();
+      break;
+    case Move::Untumbik:
+      ReportPowerUp(price, "Untumbiks", "Untumbik");
+      HandleUntumbikClick();
+      break;
+    case Move::BuyExtraDice:
+      ReportPowerUp(price, "ExtraDice", "ExtraDice");
+      break;
+    case Move::ExtraDice:
+      MarkExtraDice();
+      break;
+  }
   return true;
 }
+
+LocalSeat::UsedPowerUps LocalSeat::Used() const {
+  const RoundItem& cell = Cell();
+  return {.resetRound = cell.resetRound, .untumbik = cell.untumbik, .extraDice = cell.extraDice};
+}
+
+// The round gives back the points of its rows.
+void LocalSeat::MarkResetRound() {
+  RoundItem& cell = Cell();
+  cell.ChangeScore(diceBoardController->CurrentScore(), 0, 0);
+  cell.SetResetRound();
+}
+
+void LocalSeat::HandleUntumbikClick() {
+  RoundItem& cell = Cell();
+  cell.SetUntumbik();
+  CountUntumbik(cell);
+}
+
+void LocalSeat::MarkExtraDice() { Cell().SetExtraDice(); }
 
 void LocalSeat::Sent(Move move) {
   WaitForResponse();

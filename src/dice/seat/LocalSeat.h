@@ -32,12 +32,21 @@ class LocalSeat : public IPlayer, public Owner {
   // To the board's controls and the extra die's replies. The mode's other replies call Answered or TakeDice.
   virtual void Subscribe();
 
-  virtual UsedPowerUps Used() const = 0;
+  // The round's cell on the score panel, which Used and the marks go by unless a mode keeps its own.
+  virtual RoundItem* RoundCell() const { return nullptr; }
+  virtual UsedPowerUps Used() const;
   // Starts with IsRequestAnswered; after sending, it sets `firstRoll` and calls WaitForResponse.
   virtual Task Bank() = 0;
   virtual bool CanBank() const;
-  // The move is accepted and the dice still lie as they were. `price` is what a power-up was bought with.
-  virtual void OnMoveBegun(Move move, const ResourceListPtr& price) = 0;
+
+  // A move is accepted and the dice still lie as they were. Begin calls these in this order: OnMoveBegun,
+  // then OnRollBegun for a roll, or ReportPowerUp for a power-up bought with `price` and its mark.
+  virtual void OnMoveBegun() {}
+  virtual void OnRollBegun(Move) {}
+  virtual void ReportPowerUp(const ResourceListPtr& price, const QString& itemId, const QString& name) = 0;
+  virtual void MarkResetRound();
+  virtual void HandleUntumbikClick();
+  virtual void MarkExtraDice();
   virtual void OnMoveSent(Move) {}
   // False once the turn is over but the seat has not heard yet. A move still in its animation then stays
   // here: after a long pause it would reach a server that has long moved on.
@@ -89,6 +98,7 @@ class LocalSeat : public IPlayer, public Owner {
   void OnExtraDiceTransactionReceive(bool paid);
 
   bool Begin(Move move, const ResourceListPtr& price = nullptr);
+  RoundItem& Cell() const { return Require(RoundCell(), "the current round"); }
   void Sent(Move move);
   Task WaitForResponseIE();
 

@@ -32,7 +32,7 @@ void DiceGridPlayer::Subscribe() {
   SoloSeat::Subscribe();
   bankButton->DisableClicked.Subscribe(this, &DiceGridPlayer::OnDisableClicked);
   boardManager->BoxSelected.Subscribe(this, &DiceGridPlayer::OnBoxSelected);
-  diceGridGameHandler.UntumbikReceive.Subscribe(this, [this] { ReportPowerUp("Untumbik"); });
+  diceGridGameHandler.UntumbikReceive.Subscribe(this, [this] { ReportPowerUpTaken("Untumbik"); });
   diceGridGameHandler.BankReceive.Subscribe(this, &DiceGridPlayer::BankReceive);
   diceGridGameHandler.ReviveReceive.Subscribe(this, &DiceGridPlayer::OnReviveReceive);
 }
@@ -83,33 +83,26 @@ LocalSeat::UsedPowerUps DiceGridPlayer::Used() const {
           .extraDice = gridRoundItem->extraDice};
 }
 
-void DiceGridPlayer::OnMoveBegun(Move move, const ResourceListPtr& price) {
-  boardManager->ClearSelection();
-  switch (move) {
-    case Move::FirstRoll:
-    case Move::Roll:
-      break;
-    case Move::HotDiceRoll:
-      AnalyticManager::DesignEvent({"Gameplay", "HotDice"});
-      savedRoundScore = RoundScore();
-      break;
-    case Move::ResetRound:
-      AnalyticManager::ResourceEvent(price, "DiceGrid", "ResetRound");
-      ReportPowerUp("ResetRound");
-      gridRoundItem->SetResetRound(true);
-      break;
-    case Move::Untumbik:
-      AnalyticManager::ResourceEvent(price, "DiceGrid", "Untumbik");
-      gridRoundItem->IncreaseUntumbikCount();
-      ShowUntumbiks();
-      break;
-    case Move::BuyExtraDice:
-      AnalyticManager::ResourceEvent(price, "DiceGrid", "ExtraDice");
-      break;
-    case Move::ExtraDice:
-      gridRoundItem->SetExtraDice(true);
-      break;
-  }
+void DiceGridPlayer::OnRollBegun(Move move) {
+  if (move != Move::HotDiceRoll) return;
+  AnalyticManager::DesignEvent({"Gameplay", "HotDice"});
+  savedRoundScore = RoundScore();
+}
+
+// The grid names a power-up's purchase after the power-up, and tells of its use once it has taken hold: a
+// reset at once, the others when their reply comes.
+void DiceGridPlayer::ReportPowerUp(const ResourceListPtr& price, const QString&, const QString& name) {
+  AnalyticManager::ResourceEvent(price, "DiceGrid", name);
+}
+
+void DiceGridPlayer::MarkResetRound() {
+  ReportPowerUpTaken("ResetRound");
+  gridRoundItem->SetResetRound(true);
+}
+
+void DiceGridPlayer::HandleUntumbikClick() {
+  gridRoundItem->IncreaseUntumbikCount();
+  ShowUntumbiks();
 }
 
 void DiceGridPlayer::OnMoveSent(Move move) {
@@ -118,7 +111,7 @@ void DiceGridPlayer::OnMoveSent(Move move) {
 }
 
 void DiceGridPlayer::OnExtraDiceReceive(const Dice& dice) {
-  ReportPowerUp("ExtraDice");
+  ReportPowerUpTaken("ExtraDice");
   SoloSeat::OnExtraDiceReceive(dice);
 }
 
@@ -147,7 +140,7 @@ void DiceGridPlayer::ShowUntumbiks() {
   if (UntumbiksUsedUp(gridRoundItem->untumbikCount)) gridRoundItem->SetUntumbikBool();
 }
 
-void DiceGridPlayer::ReportPowerUp(const QString& name) const {
+void DiceGridPlayer::ReportPowerUpTaken(const QString& name) const {
   AnalyticManager::DesignEvent(1, {"DiceGrid", "Buttons", "PowerUps", tournamentId, name});
 }
 

@@ -33,7 +33,12 @@ class DiceGridPlayer : public SoloSeat {
 
   UsedPowerUps Used() const override;
   bool CanBank() const override { return boardManager->SelectedBox() && SoloSeat::CanBank(); }
-  void OnMoveBegun(Move move, const ResourceListPtr& price) override;
+  void OnMoveBegun() override { boardManager->ClearSelection(); }
+  void OnRollBegun(Move move) override;
+  void ReportPowerUp(const ResourceListPtr& price, const QString& itemId, const QString& name) override;
+  void MarkResetRound() override;
+  void HandleUntumbikClick() override;
+  void MarkExtraDice() override { gridRoundItem->SetExtraDice(true); }
   void OnMoveSent(Move move) override;
   void OnExtraDiceReceive(const Dice& dice) override;
   void RollSetScoreChanged(int oldScore, int newScore, int hotDiceBonus) override;
@@ -41,7 +46,7 @@ class DiceGridPlayer : public SoloSeat {
   void OnTumbiked() override;
   void OfferLadderUntumbik() override;
   void ShowUntumbiks();
-  void ReportPowerUp(const QString& name) const;
+  void ReportPowerUpTaken(const QString& name) const;
 
   void OnBoxSelected(GridBoxItem* box, int hotDiceBonus);
   void OnDisableClicked();

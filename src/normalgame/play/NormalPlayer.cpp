@@ -2,15 +2,6 @@
 
 #include "app/analytics/AnalyticManager.h"
 
-namespace {
-
-void ReportPowerUp(const ResourceListPtr& price, const QString& itemId, const QString& name) {
-  AnalyticManager::ResourceEvent(price, "NormalTournaments", itemId);
-  AnalyticManager::DesignEvent(1, {"GamePlay", "PowerUps", name});
-}
-
-}  // namespace
-
 void NormalPlayer::Initialize(BaseGamePlayManager& gameplayManager, User& player, const UserGame& userGame,
                               GamePtr gameData) {
   user = &player;
@@ -42,42 +33,13 @@ void NormalPlayer::LoadState(const UserGame& userGame) {
   cell.SetInitializeScore(diceBoardController->CurrentScore() + round.score.value_or(0));
 }
 
-LocalSeat::UsedPowerUps NormalPlayer::Used() const {
-  const RoundItem& cell = CurrentRound();
-  return {.resetRound = cell.resetRound, .untumbik = cell.untumbik, .extraDice = cell.extraDice};
+void NormalPlayer::OnRollBegun(Move move) {
+  if (move == Move::HotDiceRoll) AnalyticManager::DesignEvent({"Gameplay", "HotDice"});
 }
 
-void NormalPlayer::OnMoveBegun(Move move, const ResourceListPtr& price) {
-  RoundItem& cell = CurrentRound();
-  switch (move) {
-    case Move::FirstRoll:
-    case Move::Roll:
-      break;
-    case Move::HotDiceRoll:
-      AnalyticManager::DesignEvent({"Gameplay", "HotDice"});
-      break;
-    case Move::ResetRound:
-      ReportPowerUp(price, "ResetRounds", "ResetRound");
-      cell.ChangeScore(diceBoardController->CurrentScore(), 0, 0);
-      cell.SetResetRound();
-      break;
-    case Move::Untumbik:
-      ReportPowerUp(price, "Untumbiks", "Untumbik");
-      HandleUntumbikClick();
-      break;
-    case Move::BuyExtraDice:
-      ReportPowerUp(price, "ExtraDice", "ExtraDice");
-      break;
-    case Move::ExtraDice:
-      cell.SetExtraDice();
-      break;
-  }
-}
-
-void NormalPlayer::HandleUntumbikClick() {
-  RoundItem& cell = CurrentRound();
-  cell.SetUntumbik();
-  CountUntumbik(cell);
+void NormalPlayer::ReportPowerUp(const ResourceListPtr& price, const QString& itemId, const QString& name) {
+  AnalyticManager::ResourceEvent(price, "NormalTournaments", itemId);
+  AnalyticManager::DesignEvent(1, {"GamePlay", "PowerUps", name});
 }
 
 void NormalPlayer::RollSetScoreChanged(int oldScore, int newScore, int hotDiceBonus) {

@@ -15,11 +15,11 @@ class NormalPlayer : public SoloSeat {
   void Subscribe() override;
   void LoadState(const UserGame& userGame);
 
-  UsedPowerUps Used() const override;
-  void OnMoveBegun(Move move, const ResourceListPtr& price) override;
+  RoundItem* RoundCell() const override { return playerScoreBoard->CurrentRound(); }
+  void OnRollBegun(Move move) override;
+  void ReportPowerUp(const ResourceListPtr& price, const QString& itemId, const QString& name) override;
   void RollSetScoreChanged(int oldScore, int newScore, int hotDiceBonus) override;
   void OfferLadderUntumbik() override;
-  void HandleUntumbikClick();
   Task Bank() override;
   void BankReceive(int score, int totalScore);
 

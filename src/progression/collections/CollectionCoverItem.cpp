@@ -9,8 +9,8 @@
 #include "progression/collections/CardProgress.h"
 
 void CollectionCoverItem::OnCreated() {
-  selectButton->Clicked.Subscribe(this, [this] { Clicked.Raise(this); });
-  convertButton->Clicked.Subscribe(this, [this] { ConvertClicked.Raise(this); });
+  selectButton->Clicked.Subscribe(this, &CollectionCoverItem::OnClick);
+  convertButton->Clicked.Subscribe(this, &CollectionCoverItem::ConvertionClicked);
 }
 
 void CollectionCoverItem::Initialize(CollectionSetPtr set) {

@@ -38,7 +38,8 @@ class CollectionCoverItem : public Component {
   void SetProgress(int value);
   void IncrementProgress(int amount);
   void SetConvertEnable(bool enabled) { convertButton->interactable = enabled; }
-  // Fills the bar with the last `delta` cards.
+  // Fills the bar with the last `delta` cards. Transtion and its routine TranstionIE in one: a Task runs as
+  // its own routine.
   Task Transtion(int delta, double duration);
 
   // Sends the design event "Collection", `parts`, the set's type and its id.
@@ -53,6 +54,8 @@ class CollectionCoverItem : public Component {
 
  private:
   void OnCreated() override;
+  void OnClick() { Clicked.Raise(this); }
+  void ConvertionClicked() { ConvertClicked.Raise(this); }
 
   void OnCoverChanged(int collectionId, int setId);
   void OnCollectionEquiped(int collectionId, int setId);

@@ -36,7 +36,7 @@ void WildCardConvertDialog::Initialize(CollectionCoverItem* cover) {
 void WildCardConvertDialog::OnShow() {
   convertButton->Clicked.Subscribe(&whileShown, [this] { Convert(); });
   Shared<CollectionHandler>().OnWildCardConsumed.Subscribe(
-      &whileShown, [this](int setId, int amount) { OnWildCardConsumed(setId, amount); });
+      &whileShown, [this](int setId, int amount) { OnOnWildCardConsumed(setId, amount); });
 }
 
 void WildCardConvertDialog::Convert() {
@@ -48,7 +48,7 @@ void WildCardConvertDialog::Convert() {
   Shared<CollectionHandler>().ConsumeWildCard(itemToConvert->collectionSet->id);
 }
 
-void WildCardConvertDialog::OnWildCardConsumed(int setId, int amount) {
+void WildCardConvertDialog::OnOnWildCardConsumed(int setId, int amount) {
   const CollectionSetPtr set = itemToConvert->collectionSet;
   if (setId == set->id) {
     if (amount > 0) {

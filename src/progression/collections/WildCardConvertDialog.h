@@ -26,7 +26,7 @@ class WildCardConvertDialog : public Dialog {
 
   void Initialize(CollectionCoverItem* cover);
   void Convert();
-  void OnWildCardConsumed(int setId, int amount);
+  void OnOnWildCardConsumed(int setId, int amount);
 
   Ref<CollectionCoverItem> itemToConvert;
   std::optional<SkinLoader> skin;

@@ -62,35 +62,10 @@ void RealtimePlayer::GiveUp() {
   realtimeGameHandler.GiveUp();
 }
 
-LocalSeat::UsedPowerUps RealtimePlayer::Used() const {
-  const RoundItem& cell = CurrentRound();
-  return {.resetRound = cell.resetRound, .untumbik = cell.untumbik, .extraDice = cell.extraDice};
-}
-
-void RealtimePlayer::OnMoveBegun(Move move, const ResourceListPtr& price) {
-  RoundItem& cell = CurrentRound();
-  switch (move) {
-    case Move::FirstRoll:
-      manager->StopTime();
-      return OnFirstRoll.Raise();
-    case Move::Roll:
-      return manager->StopTime();
-    case Move::HotDiceRoll:
-      manager->StopTime();
-      return OnHotDice.Raise();
-    case Move::ResetRound:
-      ReportPowerUp(price, "ResetRounds", "ResetRound");
-      cell.ChangeScore(diceBoardController->CurrentScore(), 0, 0);
-      return cell.SetResetRound();
-    case Move::Untumbik:
-      ReportPowerUp(price, "Untumbiks", "Untumbik");
-      cell.SetUntumbik();
-      return CountUntumbik(cell);
-    case Move::BuyExtraDice:
-      return ReportPowerUp(price, "ExtraDice", "ExtraDice");
-    case Move::ExtraDice:
-      return cell.SetExtraDice();
-  }
+void RealtimePlayer::OnRollBegun(Move move) {
+  manager->StopTime();
+  if (move == Move::FirstRoll) OnFirstRoll.Raise();
+  if (move == Move::HotDiceRoll) OnHotDice.Raise();
 }
 
 void RealtimePlayer::OnMoveSent(Move move) {
@@ -110,8 +85,7 @@ Task RealtimePlayer::Bank() {
   co_await diceBoardController->ClearBoard();
 }
 
-void RealtimePlayer::ReportPowerUp(const ResourceListPtr& price, const QString& itemId,
-                                   const QString& name) const {
+void RealtimePlayer::ReportPowerUp(const ResourceListPtr& price, const QString& itemId, const QString& name) {
   const RealtimeGame& played = *manager->realtimeGame;
   AnalyticManager::ResourceEvent(price, played.AnalyticItemTypeName(), itemId);
   AnalyticManager::DesignEvent({played.AnalyticsEventName(), "Buttons", "PowerUps", name});

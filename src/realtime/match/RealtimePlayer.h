@@ -26,12 +26,12 @@ class RealtimePlayer : public LocalSeat, public RealtimeSeat {
   bool KnowsItsDice() const { return knowsItsDice; }
 
  private:
-  UsedPowerUps Used() const override;
-  void OnMoveBegun(Move move, const ResourceListPtr& price) override;
+  RoundItem* RoundCell() const override { return scorePanel->CurrentRound(); }
+  void OnRollBegun(Move move) override;
+  void ReportPowerUp(const ResourceListPtr& price, const QString& itemId, const QString& name) override;
   void OnMoveSent(Move move) override;
   bool TurnGoesOn() const override;
   Task Bank() override;
-  void ReportPowerUp(const ResourceListPtr& price, const QString& itemId, const QString& name) const;
 
   void RollReceive(const std::vector<Dice>& rolled);
   void OnExtraDiceReceive(const Dice& dice) override;

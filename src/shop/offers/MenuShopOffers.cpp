@@ -29,6 +29,7 @@ void MenuShopOffers::MakeSingleOfferBanners(const std::vector<UserOffer>& userOf
     const auto assets = OfferAssets::Of(userOffer);
     if (!assets) continue;
     auto* banner = banners.emplace_back(Instantiate<OfferBanner>(bannerTemplate, carousel->Content()));
+    // OfferTimeFinished: a banner ends with its offer, and goes with it.
     banner->OfferFinished.Subscribe(this, &MenuShopOffers::RemoveOfferBanner);
     banner->Initialize(userOffer, assets->banner);
   }

@@ -43,6 +43,7 @@ void OfferDialog::Initialize(const UserOffer& offer) {
 
 void OfferDialog::OnPurchaseClicked() {
   const ShopItemDataPtr item = userOffer.GetOffer()->GetShopItem();
+  // VerifyMyPurchase: the dialog verifies its own sale, wherever it was opened from.
   Shared<OfferSale>().Expect(item->id, [offer = userOffer, id = item->id](const QString& token) {
     Shared<OfferHandler>().Verify(offer, id, token);
     Sold.Raise(offer);

@@ -13,7 +13,7 @@ void PiggyDialogController::OnCreated() {
   infoButton->Clicked.Subscribe(this, &PiggyDialogController::InfoButtonClick);
   unloadButton->Clicked.SubscribeOnce(this, &PiggyDialogController::ClearPiggy);
   closePiggyButton->Clicked.Subscribe(this, &PiggyDialogController::ClosePiggy);
-  claimButton->Clicked.Subscribe(this, [this] { Close(); });
+  claimButton->Clicked.Subscribe(this, &PiggyDialogController::ClaimPiggy);
   breakPiggyAnimator->OnMoment("PlayBreakMusic", this, &PiggyDialogController::PlayBreakMusic);
 }
 

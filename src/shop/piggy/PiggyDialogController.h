@@ -46,6 +46,8 @@ class PiggyDialogController : public Dialog {
   void BuyPiggy();
   void OnPiggyPurchaseSuccess(const ShopItemDataPtr& item, const QString& token);
   void PlayBreakMusic();
+  // The music comes back in OnClose, which every way out of the dialog passes.
+  void ClaimPiggy() { Close(); }
   void ClearPiggy();
   void ClosePiggy();
   void InfoButtonClick();

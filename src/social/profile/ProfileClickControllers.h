@@ -9,6 +9,9 @@ class ProfileClickController : public Button {
   QML_ANONYMOUS
 
  protected:
+  // OnOwnProfileClicked, OnProfileChatClicked and, in OtherProfileClickController, OnLeaderboardItemClicked,
+  // OnInGameLeaderboardItemClicked, OnRivalTargetItemClicked and OnRivalScorePanelClicked: they differ only
+  // in whose card opens.
   virtual void OpenCard() = 0;
 
  private:

@@ -15,6 +15,7 @@ void TournamentBannerBase::Fill(TournamentPtr shownTournament, const BannerLook&
   tournamentNameText->text = tournament->name;
   titleIcon->source = GamePicture(game);
   ShowWinReward(game);
+  // CheckFreeLabel: the badge is set once, and the free label follows Tick with the ticket.
   freeRedBadge->setVisible(!tournament->PlayCost());
   entranceHolder->Initialize(tournament->HasFreeEntrance() ? nullptr : tournament->PlayCost(), user, game,
                              ResourceType::unlimitedTicket);
@@ -31,6 +32,7 @@ void TournamentBannerBase::Fill(TournamentPtr shownTournament, const BannerLook&
   constexpr int defaultMinLevel = 5;
   minLevel = game ? Shared<Settings>().GetInt("GameMinLevel", NameOf(game->Type()), defaultMinLevel)
                   : defaultMinLevel;
+  // OnUserLevelUp does nothing but look at the lock again.
   user.LevelUp.Subscribe(this, &TournamentBannerBase::ActivateLockHolderObject);
   ActivateLockHolderObject();
 }

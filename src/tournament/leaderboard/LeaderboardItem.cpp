@@ -3,15 +3,17 @@
 void LeaderboardItem::Init(const LeaderboardUser& row, const ResourceListPtr& prize) {
   userBoard = row;
   avatar->Initialize(row.profile);
+  positionText->text = QString::number(row.rank);
   scoreText->text = QString::number(row.score);
-  ShowRank(row.rank);
+  SetImagesBasedOnRankSprites(row.rank);
   SetRewards(prize);
 }
 
 void LeaderboardItem::InitializeDummy(int position, const ResourceListPtr& prize) {
   avatar->InitializeDummy();
+  positionText->text = QString::number(position);
   scoreText->text = "-  -  -";
-  ShowRank(position);
+  SetImagesBasedOnRankSprites(position);
   SetRewards(prize);
 }
 
@@ -20,9 +22,8 @@ void LeaderboardItem::SetLocalPlayer() {
   bgImage->color = playerBackground;
 }
 
-void LeaderboardItem::ShowRank(int rank) {
+void LeaderboardItem::SetImagesBasedOnRankSprites(int rank) {
   const RankSprites& sprites = GetRankSprites(rank);
-  positionText->text = QString::number(rank);
   bgImage->color = sprites.background;
   positionImage->art = sprites.positionSprite;
   ribbonImage->art = sprites.ribbonSprite;

@@ -45,7 +45,7 @@ class LeaderboardItem : public Follower {
   std::optional<LeaderboardUser> userBoard;
 
  private:
-  void ShowRank(int rank);
+  void SetImagesBasedOnRankSprites(int rank);
   void SetRewards(const ResourceListPtr& prize);
   const RankSprites& GetRankSprites(int rank) const;
 };
