@@ -15,7 +15,6 @@ void TournamentBannerBase::Fill(TournamentPtr shownTournament, const BannerLook&
   tournamentNameText->text = tournament->name;
   titleIcon->source = GamePicture(game);
   ShowWinReward(game);
-  freeRedBadge->setVisible(!tournament->PlayCost());
   entranceHolder->Initialize(tournament->HasFreeEntrance() ? nullptr : tournament->PlayCost(), user, game,
                              ResourceType::unlimitedTicket);
   ShowState();
@@ -54,6 +53,8 @@ void TournamentBannerBase::ShowWinReward(const IGamePtr& game) {
 }
 
 void TournamentBannerBase::ShowState() {
+  // Free to play now, not before the start nor after the end.
+  freeRedBadge->setVisible(!tournament->PlayCost() && tournament->state == TournamentState::Running);
   prestartHolder->setVisible(tournament->state == TournamentState::PreStart);
   runningHolder->setVisible(tournament->state == TournamentState::Running);
   finishHolder->setVisible(tournament->state == TournamentState::Finished);
