@@ -50,6 +50,8 @@ TEST_F(SettingsJourney, APhoneIsRegisteredAfterEveryKindOfMistakeChangedAndDelet
   Run(1);
   Shot("phone-unregistered");
   Tap("PhoneAccountDialog/register");
+  Tap("phoneInput");
+  Shot("phone-number-empty");
   for (const QString mistake : {"0912123456", "99121234567"}) {
     SubmitNumber(mistake);
     Acknowledge("فرمت شماره موبایل صحیح نمی باشد.");
@@ -62,6 +64,8 @@ TEST_F(SettingsJourney, APhoneIsRegisteredAfterEveryKindOfMistakeChangedAndDelet
   SubmitNumber(number);
   Expect("TypeVerificationCodeDialog/hint", number);
   EXPECT_FALSE(Get<Button>("TypeVerificationCodeDialog/submit")->interactable);
+  Tap("codeInput");
+  Shot("phone-code-empty");
   SubmitCode("1");
   Acknowledge("کد وارد شده درست نیست.");
   Shot("phone-code");
