@@ -51,6 +51,7 @@ TEST_F(SettingsJourney, APhoneIsRegisteredAfterEveryKindOfMistakeChangedAndDelet
   Shot("phone-unregistered");
   Tap("PhoneAccountDialog/register");
   Tap("phoneInput");
+  Run(0.5);
   Shot("phone-number-empty");
   for (const QString mistake : {"0912123456", "99121234567"}) {
     SubmitNumber(mistake);
@@ -65,6 +66,7 @@ TEST_F(SettingsJourney, APhoneIsRegisteredAfterEveryKindOfMistakeChangedAndDelet
   Expect("TypeVerificationCodeDialog/hint", number);
   EXPECT_FALSE(Get<Button>("TypeVerificationCodeDialog/submit")->interactable);
   Tap("codeInput");
+  Run(0.5);
   Shot("phone-code-empty");
   SubmitCode("1");
   Acknowledge("کد وارد شده درست نیست.");
