@@ -13,12 +13,13 @@ MenuPage {
         art: "backgrounds/teahouse"
         fill: Picture.Cover
     }
-    // The day's extras: offers, the piggy bank, gifts. Each is about 200 by 220.
+    // The day's extras: offers, the piggy bank, gifts. Each is about 200 by 220. A lone one crowns the arch;
+    // two stand on either side of its peak, their timers well apart.
     Row {
         id: extras
         anchors.horizontalCenter: parent.horizontalCenter
         height: 230
-        spacing: Theme.margin
+        spacing: 120
         y: 30
 
         MenuOfferButton {

@@ -78,8 +78,8 @@ Scene {
     }
     GameEventEffectManager {
         id: effects
-        // The turn's time runs on while the player decides what to do with a scoreless roll.
-        tumbikTopInset: playerPanel.y + playerPanel.timerBottom
+        // The turn's time runs on under a scoreless roll's lament and a hot dice's cheer.
+        topInset: playerPanel.y + playerPanel.timerBottom
     }
     RealtimeTurnIndicator {
         id: turn
@@ -88,12 +88,14 @@ Scene {
     }
     RealtimeTextMessageController {
         playerHolder: playerTexts
+        playerPanel: playerPanel
         rivalHolder: rivalTexts
+        rivalPanel: rivalPanel
         messagePopupTemplate: RealtimeTextMessagePopup {
         }
 
         // A bubble hangs from the speaker's panel just below the timer row, which must stay readable
-        // while the turn runs; it covers only the first rounds' rows for its short life.
+        // while the turn runs; it covers only rounds that are not in play for its short life.
         Item {
             id: playerTexts
             objectName: "playerTexts"

@@ -513,8 +513,9 @@ class BadRepliesJourneyOnRoutes : public RandomPlay, public Throws {
        .play =
            [this] {
              Tap("piggy");
-             // The tutorial comes on the first visit, a little after the piggy.
-             Wait("PiggyDialogController/buy");
+             // The tutorial comes on the first visit, in the piggy's place.
+             WaitUntil("the piggy or its tutorial",
+                       [this] { return Shows("PiggyDialogController/buy") || Shows("PiggyTutorial/close"); });
              Run(1.5);
              if (Shows("PiggyTutorial/close")) Tap("PiggyTutorial/close");
              Tap("PiggyDialogController/buy");

@@ -2,7 +2,25 @@
 #include "TournamentSteps.h"
 #include "standin/core/Time.h"
 
-class DiceGridJourney : public DiceGridFixture {};
+class DiceGridJourney : public DiceGridFixture {
+ protected:
+  // A lost round says at once that it goes into a box, with the boxes in sight, and the bank button, as live
+  // as ever, asks for one.
+  void ExpectToBeAskedForABox(const QString& shot) {
+    Expect("toast", "یک خانه را انتخاب کن!");
+    Gone("tumbikEffect", 0.5);
+    Run(0.3);
+    Shot(shot);
+    const BankButton& bank = *table.Board().bankButton;
+    EXPECT_EQ(bank.mainImg->art, bank.normalSprite);
+    EXPECT_TRUE(bank.effectGO->isVisible());
+    Gone("toast");
+    const size_t banks = Sent("Bank");
+    Tap("bank");
+    Expect("toast", "یک خانه را انتخاب کن!");
+    EXPECT_EQ(Sent("Bank"), banks);
+  }
+};
 
 TEST_F(DiceGridJourney, FromTheLeaderboardToAWonBoard) {
   table.Script({threeOnes, threeOnes, threeOnes, tumbik, threeOnes, threeOnes});
@@ -42,6 +60,7 @@ TEST_F(DiceGridJourney, FromTheLeaderboardToAWonBoard) {
   table.Roll();
   Tap("resetRound");
   table.Roll();
+  ExpectToBeAskedForABox("grid-tumbik");
   Tap("untumbik");
   RollAndKeep();
   Choose(0);
@@ -179,8 +198,7 @@ TEST_F(DiceGridJourney, TheLadderBoardPricesItsUntumbiksAndLightsEveryBoxForALos
   Shot("grid-ladder-lost-round");
   for (int box = 1; box < 12; ++box)
     EXPECT_TRUE(Shows(QString("box%1/highlight").arg(box)) || Box(box).HasActiveBomb()) << box;
-  TapOver("bank");
-  Expect("toast", "یک خانه را انتخاب کن!");
+  ExpectToBeAskedForABox("grid-ladder-box-asked");
   Choose(5);
   Tap("bank");
   Wait("DiceGridReviveDialog");

@@ -25,6 +25,15 @@ TEST_F(OffersJourney, AnOfferShowsItselfOnceAndStaysBehindItsButtonAndBanner) {
   Run(1);
   Shot("offer-banner");
   Tap("homeTab");
+  Run(1);
+  // The offer and the piggy stand on either side of the arch's peak, their timers well apart.
+  const QRectF offer = Screen::ShownRect(Wait("offerButton/timer"));
+  const QRectF piggy = Screen::ShownRect(Wait("piggy/timer"));
+  const double middle = Stage::Current().Canvas().width() / 2;
+  constexpr double room = 50;
+  EXPECT_GT(middle - offer.right(), room) << "the offer's timer";
+  EXPECT_GT(piggy.left() - middle, room) << "the piggy's timer";
+  Shot("home-offer-and-piggy");
   Tap("offerButton");
   Tap("OfferDialog/buy");
   Pay();

@@ -21,8 +21,10 @@ TEST_F(PiggyJourney, IsBoughtAndBrokenAndANewOneBegins) {
   Wait("PiggyTutorial/close");
   Run(1);
   Shot("piggy-tutorial");
+  EXPECT_FALSE(Shows("PiggyDialogController/title")) << "one panel peeks out behind the other";
   Tap("PiggyTutorial/close");
   Expect("PiggyDialogController/amount", "200");
+  Wait("PiggyDialogController/title");
   Run(1);
   Shot("piggy-dialog");
   Tap("PiggyDialogController/buy");

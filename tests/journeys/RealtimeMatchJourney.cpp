@@ -1,5 +1,6 @@
 #include "RealtimeFixture.h"
 #include "app/player/User.h"
+#include "dice/score/PlayerScorePanel.h"
 #include "platform/runtime/Space.h"
 #include "standin/extensions/TournamentExtension.h"
 #include "standin/extensions/realtime/WinStreakExtension.h"
@@ -15,6 +16,40 @@ class RealtimeMatchJourney : public RealtimeFixture {
     Tap(QString("quickText#%1").arg(row));
     Gone("RealtimeTextMessagesDialog");
   }
+
+  // Nothing that the turn races against lies under a bubble: the times, the totals, the rounds in play.
+  void ExpectBubblesToHideNothing() {
+    std::vector<const QQuickItem*> parts{OwnPanel().CurrentRound(), RivalPanel().CurrentRound()};
+    for (const char* name : {"scorePanel/turnTimer", "rivalScorePanel/turnTimer", "scorePanel/totalScore",
+                             "rivalScorePanel/totalScore"})
+      parts.push_back(Wait(name));
+    for (const char* bubble : {"playerTexts/bubble", "rivalTexts/bubble"}) {
+      for (const QQuickItem* part : parts) {
+        EXPECT_FALSE(Screen::ShownRect(Wait(bubble)).intersects(Screen::ShownRect(part)))
+            << bubble << " " << Screen::Describe(part).toStdString();
+      }
+    }
+  }
+
+  // The hot dice's cheer, and the bonus that flies out of it, stay below both turn times and the banner.
+  void ExpectTheCheerToKeepTheTurnInSight() {
+    std::set<std::string> hidden;
+    for (double passed = 0; passed < 2; passed += 0.1) {
+      for (const char* part :
+           {"scorePanel/turnTimer", "rivalScorePanel/turnTimer", "playerTurn", "rivalTurn"}) {
+        for (const char* piece : {"hotDiceEffect", "hotDiceBonus"}) {
+          const QQuickItem* kept = Screen::Find(part);
+          const QQuickItem* cheer = Screen::Find(piece);
+          if (kept && cheer && Screen::ShownRect(cheer).intersects(Screen::ShownRect(kept)))
+            hidden.insert(std::string(piece) + " over " + part);
+        }
+      }
+      Run(0.1);
+    }
+    EXPECT_THAT(hidden, testing::IsEmpty());
+  }
+  PlayerScorePanel& OwnPanel() { return *Get<PlayerScorePanel>("scorePanel"); }
+  PlayerScorePanel& RivalPanel() { return *Get<PlayerScorePanel>("rivalScorePanel"); }
 };
 
 TEST_F(RealtimeMatchJourney, WinsTheMatchThatCompletesAStreak) {
@@ -55,9 +90,17 @@ TEST_F(RealtimeMatchJourney, WinsTheMatchThatCompletesAStreak) {
   AwaitTurn();
   const QUrl ownSkin = CupSkin();
   Shot("realtime-first-turn");
+  SendText(2);
+  Wait("playerTexts/bubble");
+  Wait("rivalTexts/bubble");
+  Run(0.4);
+  ExpectBubblesToHideNothing();
+  Shot("realtime-first-round-bubbles");
   table.Roll();
   table.KeepBest();
   Expect("hotDiceBonus", "+100");
+  ExpectTheCheerToKeepTheTurnInSight();
+  Shot("realtime-hot-dice");
   table.Roll();
   table.KeepBest();
   Expect("scorePanel/totalScore", "1700");
@@ -109,16 +152,9 @@ TEST_F(RealtimeMatchJourney, WinsTheMatchThatCompletesAStreak) {
   Expect("playerTexts/bubbleText", "سلام رفیق!");
   SendText(2);
   Expect("rivalTexts/bubbleText", "موفق باشی!");
-  EXPECT_EQ(Sent("SendTextMessage"), 1);
+  EXPECT_EQ(Sent("SendTextMessage"), 2);
   Run(0.4);
-  // Both turn timers and totals stay readable under the bubbles.
-  for (const char* bubble : {"playerTexts/bubble", "rivalTexts/bubble"}) {
-    for (const char* part : {"scorePanel/turnTimer", "rivalScorePanel/turnTimer", "scorePanel/totalScore",
-                             "rivalScorePanel/totalScore"}) {
-      EXPECT_FALSE(Screen::ShownRect(Wait(bubble)).intersects(Screen::ShownRect(Wait(part))))
-          << bubble << " " << part;
-    }
-  }
+  ExpectBubblesToHideNothing();
   Shot("realtime-bubbles");
   Gone("bubbleText");
   Bank();

@@ -57,6 +57,9 @@ TEST_F(SettingsJourney, APhoneIsRegisteredAfterEveryKindOfMistakeChangedAndDelet
   Run(1);
   Shot("phone-unregistered");
   Tap("PhoneAccountDialog/register");
+  Tap("phoneInput");
+  Run(0.5);
+  Shot("phone-number-empty");
   for (const QString mistake : {"0912123456", "99121234567"}) {
     SubmitNumber(mistake);
     Acknowledge("فرمت شماره موبایل صحیح نمی باشد.");
@@ -69,6 +72,9 @@ TEST_F(SettingsJourney, APhoneIsRegisteredAfterEveryKindOfMistakeChangedAndDelet
   SubmitNumber(number);
   Expect("TypeVerificationCodeDialog/hint", number);
   EXPECT_FALSE(Get<Button>("TypeVerificationCodeDialog/submit")->interactable);
+  Tap("codeInput");
+  Run(0.5);
+  Shot("phone-code-empty");
   SubmitCode("1");
   Acknowledge("کد وارد شده درست نیست.");
   Shot("phone-code");

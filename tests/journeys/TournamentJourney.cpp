@@ -221,6 +221,21 @@ TEST_F(TournamentJourney, OneDialogServesTournamentsInEveryState) {
   EXPECT_THAT(analytics.join('\n').toStdString(), HasSubstr("Rank_" + rank.toStdString()));
 }
 
+TEST_F(TournamentJourney, TheFreeRibbonShowsOnlyWhileTheTournamentRuns) {
+  constexpr int teahouse = 1;
+  Schedule(teahouse, "start_time", 10);
+  Schedule(teahouse, "finish_time", 20);
+  StartAtMenu();
+  Tap("tournamentsTab");
+  for (int drag = 0; drag < 5 && !Shows("banner1/time"); ++drag) Drag("tournamentList", {0, -300});
+  EXPECT_FALSE(Shows("banner1/freeBadge")) << "before the start";
+  Wait("banner1/freeBadge", 15);
+  Expect("banner1/time", "به پایان رسید.", 15);
+  EXPECT_FALSE(Shows("banner1/freeBadge")) << "after the end";
+  Run(1);
+  Shot("tournament-finished-banner");
+}
+
 TEST_F(TournamentJourney, APrizeThatTheClientDoesNotKnowOnlyGreysTheButton) {
   Server().SetScore(player, lastWeek, 13000);
   standIn.server.Alter("Tournament", "LeaderBoard",

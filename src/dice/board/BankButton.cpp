@@ -4,6 +4,7 @@
 
 void BankButton::OnCreated() {
   mainButton->Clicked.Subscribe(this, [this] {
+    if (choiceMissing) return DisableClicked.Raise();
     SoundManager::PlaySingleClip("bank");
     Clicked.Raise();
   });
@@ -11,7 +12,8 @@ void BankButton::OnCreated() {
   SetEnable(false);
 }
 
-void BankButton::SetEnable(bool enable) {
+void BankButton::SetEnable(bool enable, bool missing) {
+  choiceMissing = enable && missing;
   mainButton->interactable = enable;
   mainImg->art = enable ? normalSprite : disableSprite;
   effectGO->setVisible(enable);

@@ -16,12 +16,17 @@ class BankButton : public Component {
   REF(QQuickItem, effectGO)
   REF(QQuickItem, disabledObject)
 
-  void SetEnable(bool enable);
-  bool IsEnabled() const { return mainButton->interactable; }
+  // With `choiceMissing` the button is live, but a tap asks for what is still to be chosen instead of
+  // banking.
+  void SetEnable(bool enable, bool choiceMissing = false);
+  // A tap banks.
+  bool IsEnabled() const { return mainButton->interactable && !choiceMissing; }
 
   Event<> Clicked;
   Event<> DisableClicked;
 
  protected:
   void OnCreated() override;
+
+  bool choiceMissing = false;
 };

@@ -5,8 +5,8 @@ GameEventEffectManagerLogic {
     id: root
 
     readonly property alias hotDiceProgressController: hotDice.progress
-    // What the scene keeps in sight above a scoreless roll's lament.
-    property real tumbikTopInset: 0
+    // What the scene keeps in sight above the effects.
+    property real topInset: 0
 
     anchors.fill: parent
     hotDiceBonusController: hotDice
@@ -15,10 +15,11 @@ GameEventEffectManagerLogic {
     HotDiceBonusController {
         id: hotDice
         anchors.fill: parent
+        topInset: root.topInset
     }
     TumbikEffect {
         id: tumbik
         anchors.fill: parent
-        anchors.topMargin: root.tumbikTopInset
+        anchors.topMargin: root.topInset
     }
 }

@@ -6,6 +6,7 @@ HotDiceBonusControllerLogic {
     id: root
 
     readonly property alias progress: progress
+    property alias topInset: effect.topInset
 
     hotDiceBonusText: effect.bonusText
     hotDiceEffect: effect

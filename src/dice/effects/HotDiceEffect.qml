@@ -9,6 +9,8 @@ HotDiceEffectLogic {
     // Shown under the title.
     default property alias footer: footer.data
     property bool rival
+    // What stays in sight above the effect.
+    property real topInset
     // At 1 the picture has moved down to the empty tray, where it hides nothing.
     property real settled
 
@@ -28,8 +30,11 @@ HotDiceEffectLogic {
             }
         }
     }
+    // Cut off above the inset, while the picture keeps its place.
     Item {
         anchors.fill: parent
+        anchors.topMargin: root.topInset
+        clip: root.topInset > 0
         objectName: "hotDiceEffect"
         opacity: animator.show ? 1 : 0
         visible: opacity > 0
@@ -40,77 +45,83 @@ HotDiceEffectLogic {
             }
         }
 
-        Scrim {
-            id: dim
-            visible: opacity > 0
-        }
         Item {
-            id: hero
-            x: parent.width / 2
-            y: parent.height * (0.56 + 0.185 * root.settled)
+            height: root.height
+            width: root.width
+            y: -root.topInset
 
-            Rays {
-                anchors.centerIn: fire
-                width: 1000
-            }
-            Picture {
-                id: fire
-                art: "events/fire"
-                height: 500
-                transformOrigin: Item.Bottom
-                width: 464
-                x: -width / 2
-                y: -470
-
-                Pulse on scale  {
-                    peak: 1.07
-                    period: 380
-                    running: fire.visible
-                }
-            }
-            Burst {
-                id: embers
-                anchors.centerIn: fire
-                art: "events/ember"
-                count: 18
-                fall: -320
-                loops: true
-                seconds: 1.2
-                spread: 440
-            }
-            Picture {
-                id: die
-                art: "events/hot_die"
-                height: 230
-                width: 230
-                x: -width / 2
-                y: -270
-            }
-            Ribbon {
-                id: title
-                text: root.rival ? "تاس داغ حریف!" : "تاس داغ!"
-                width: 820
-                x: -width / 2
-                y: -60
-            }
-            EffectMessage {
-                id: message
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: root.rival ? "هر شش تاس حریف امتیاز آورد" : "هر شش تاس را دوباره بریز!"
-                y: 110
+            Scrim {
+                id: dim
+                visible: opacity > 0
             }
             Item {
-                id: footer
-                y: 290
-            }
-            Label {
-                id: bonus
-                anchors.horizontalCenter: parent.horizontalCenter
-                color: Theme.lightGold
-                fontSize: 170
-                objectName: "hotDiceBonus"
-                visible: payout.running
-                weight: Font.Black
+                id: hero
+                x: parent.width / 2
+                y: parent.height * (0.56 + 0.185 * root.settled)
+
+                Rays {
+                    anchors.centerIn: fire
+                    width: 1000
+                }
+                Picture {
+                    id: fire
+                    art: "events/fire"
+                    height: 500
+                    transformOrigin: Item.Bottom
+                    width: 464
+                    x: -width / 2
+                    y: -470
+
+                    Pulse on scale  {
+                        peak: 1.07
+                        period: 380
+                        running: fire.visible
+                    }
+                }
+                Burst {
+                    id: embers
+                    anchors.centerIn: fire
+                    art: "events/ember"
+                    count: 18
+                    fall: -320
+                    loops: true
+                    seconds: 1.2
+                    spread: 440
+                }
+                Picture {
+                    id: die
+                    art: "events/hot_die"
+                    height: 230
+                    width: 230
+                    x: -width / 2
+                    y: -270
+                }
+                Ribbon {
+                    id: title
+                    text: root.rival ? "تاس داغ حریف!" : "تاس داغ!"
+                    width: 820
+                    x: -width / 2
+                    y: -60
+                }
+                EffectMessage {
+                    id: message
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: root.rival ? "هر شش تاس حریف امتیاز آورد" : "هر شش تاس را دوباره بریز!"
+                    y: 110
+                }
+                Item {
+                    id: footer
+                    y: 290
+                }
+                Label {
+                    id: bonus
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    color: Theme.lightGold
+                    fontSize: 170
+                    objectName: "hotDiceBonus"
+                    visible: payout.running
+                    weight: Font.Black
+                }
             }
         }
     }

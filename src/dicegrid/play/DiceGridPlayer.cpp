@@ -7,6 +7,7 @@
 #include "app/sound/SoundManager.h"
 #include "dicegrid/play/DiceGridGamePlayManager.h"
 #include "platform/runtime/Tweens.h"
+#include "platform/runtime/Wait.h"
 
 void DiceGridPlayer::Initialize(DiceGridGamePlayManager& gameplayManager, User& player,
                                 const UserDiceGridGame& userGame, GamePtr gameData) {
@@ -32,6 +33,8 @@ void DiceGridPlayer::Subscribe() {
   SoloSeat::Subscribe();
   bankButton->DisableClicked.Subscribe(this, &DiceGridPlayer::OnDisableClicked);
   boardManager->BoxSelected.Subscribe(this, &DiceGridPlayer::OnBoxSelected);
+  // Giving up the untumbik offer leaves a lost round that still has to go into a box.
+  diceBoardController->LadderBankClicked.Subscribe(this, [] { AskForABox(); });
   diceGridGameHandler.UntumbikReceive.Subscribe(this, [this] { ReportPowerUpTaken("Untumbik"); });
   diceGridGameHandler.BankReceive.Subscribe(this, &DiceGridPlayer::BankReceive);
   diceGridGameHandler.ReviveReceive.Subscribe(this, &DiceGridPlayer::OnReviveReceive);
@@ -67,8 +70,10 @@ void DiceGridPlayer::CheckButtons() {
   if (choosing && HasPointsToBank()) {
     boardManager->HighlightBoxes(Currentdices());
   } else if (choosing && IsInTumbikState()) {
-    // A lost round goes into any open box, so they all light up: otherwise nothing says what comes next.
+    // A lost round goes into any open box, so they all light up and the button stays live: otherwise nothing
+    // says what comes next.
     boardManager->HighlightBoxes(std::numeric_limits<int>::max());
+    if (!boardManager->SelectedBox()) bankButton->SetEnable(true, /*choiceMissing=*/true);
   }
 }
 
@@ -129,6 +134,15 @@ void DiceGridPlayer::OnHotDiced() {
 void DiceGridPlayer::OnTumbiked() {
   AnalyticManager::DesignEvent({"DiceGrid", "Buttons", "inGame", "Tumbik"});
   SoloSeat::OnTumbiked();
+  MakeWayForTheBoxes();
+}
+
+// The lament hides the boxes that the lost round must go into: once it has been seen, it makes way for them.
+Task DiceGridPlayer::MakeWayForTheBoxes() {
+  co_await WaitUnscaled(lamentSeconds);
+  if (!IsInTumbikState()) co_return;
+  effectManager->tumbikEffect->Close();
+  AskForABox();
 }
 
 void DiceGridPlayer::OfferLadderUntumbik() {
@@ -154,9 +168,10 @@ void DiceGridPlayer::OnBoxSelected(GridBoxItem* box, int hotDiceBonus) {
 }
 
 void DiceGridPlayer::OnDisableClicked() {
-  if (!boardManager->SelectedBox() && (HasPointsToBank() || IsInTumbikState()))
-    ToastMessageManager::Show("یک خانه را انتخاب کن!");
+  if (!boardManager->SelectedBox() && (HasPointsToBank() || IsInTumbikState())) AskForABox();
 }
+
+void DiceGridPlayer::AskForABox() { ToastMessageManager::Show("یک خانه را انتخاب کن!"); }
 
 Task DiceGridPlayer::Bank() {
   if (!IsRequestAnswered()) co_return;

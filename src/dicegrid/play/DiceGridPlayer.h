@@ -44,12 +44,14 @@ class DiceGridPlayer : public SoloSeat {
   void RollSetScoreChanged(int oldScore, int newScore, int hotDiceBonus) override;
   void OnHotDiced() override;
   void OnTumbiked() override;
+  Task MakeWayForTheBoxes();
   void OfferLadderUntumbik() override;
   void ShowUntumbiks();
   void ReportPowerUpTaken(const QString& name) const;
 
   void OnBoxSelected(GridBoxItem* box, int hotDiceBonus);
   void OnDisableClicked();
+  static void AskForABox();
   Task Bank() override;
   Task EndRound();
   void BankReceive(int score, int totalScore);
@@ -59,6 +61,8 @@ class DiceGridPlayer : public SoloSeat {
   Ref<DiceGridBoardManager> boardManager;
   Ref<PlayerGridRoundItem> gridRoundItem;
   Ref<DiceGridUserCard> playerCard;
+  static constexpr double lamentSeconds = 1.2;
+
   QString tournamentId;
   int savedTotalScore = 0;
   // The points that the round has carried across its hot dice.

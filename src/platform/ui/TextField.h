@@ -13,6 +13,8 @@ class TextField : public Component {
   STATE(int, maxLength, 32767)
   VALUE(bool, digitsOnly, false)
   REF(QQuickItem, input)
+  // An empty field shows its caret where the placeholder begins.
+  Q_PROPERTY(bool placeholderRightToLeft READ PlaceholderRightToLeft NOTIFY placeholderChanged)
 
   TextField();
 
@@ -22,6 +24,7 @@ class TextField : public Component {
   Event<QString> Submitted;
 
   void Focus() { input->forceActiveFocus(); }
+  bool PlaceholderRightToLeft() const { return placeholder->isRightToLeft(); }
 
   Q_INVOKABLE void edit(const QString& typed);
   Q_INVOKABLE void submit() { Submitted.RaiseGuarded(text); }

@@ -5,6 +5,10 @@ TextFieldLogic {
     id: root
 
     property int align: digitsOnly ? Qt.AlignHCenter : Qt.AlignRight
+    // Until something is typed, the caret waits at the start of a centred placeholder instead of crossing it.
+    readonly property real caretInset: waiting && align === Qt.AlignHCenter ? hintMargin : 0
+    readonly property real hintMargin: Math.max(0, (hint.width - hint.implicitWidth) / 2 - 14)
+    readonly property bool waiting: text === "" && placeholder !== ""
 
     implicitHeight: Theme.touch
     implicitWidth: 600
@@ -19,8 +23,11 @@ TextFieldLogic {
         sunken: true
     }
     Label {
+        id: hint
         align: root.align
-        anchors.fill: input
+        anchors.fill: parent
+        anchors.leftMargin: 34
+        anchors.rightMargin: 34
         color: Theme.fadedInk
         opacity: 0.7
         text: root.placeholder
@@ -30,15 +37,15 @@ TextFieldLogic {
     TextInput {
         id: input
         anchors.fill: parent
-        anchors.leftMargin: 34
-        anchors.rightMargin: 34
+        anchors.leftMargin: 34 + (root.placeholderRightToLeft ? 0 : root.caretInset)
+        anchors.rightMargin: 34 + (root.placeholderRightToLeft ? root.caretInset : 0)
         clip: true
         color: Theme.ink
         enabled: root.interactable
         font.family: Theme.fontFamily
         font.pixelSize: Theme.bodyText
         font.weight: Font.Medium
-        horizontalAlignment: root.align
+        horizontalAlignment: root.caretInset > 0 ? (root.placeholderRightToLeft ? Qt.AlignRight : Qt.AlignLeft) : root.align
         inputMethodHints: root.digitsOnly ? Qt.ImhDigitsOnly : Qt.ImhNone
         maximumLength: root.maxLength
         text: root.text

@@ -23,7 +23,7 @@ void RealtimeTextMessageController::SendPlayerTextMessage(int id) {
   if (Clock::Time() <= lastSendMessageTime + showMessageDuration) return;
   lastSendMessageTime = Clock::Time();
   Shared<RealtimeGameHandler>().SendTextMessage(id);
-  ShowPopup(playerHolder, id);
+  ShowPopup(playerHolder, playerPanel, id);
 
   const TournamentPtr tournament = GamePlayData::GetRealtimeGame()->GetTournament();
   const bool isFree = !tournament || tournament->IsTournamentFree();
@@ -31,10 +31,20 @@ void RealtimeTextMessageController::SendPlayerTextMessage(int id) {
       {isFree ? "FreePvPRealtime" : "PvPRealtime", "Buttons", "inGame", "Chat", QString::number(id)});
 }
 
-Task RealtimeTextMessageController::ShowPopup(QQuickItem* holder, int id) {
+Task RealtimeTextMessageController::ShowPopup(QQuickItem* holder, PlayerScorePanel* panel, int id) {
   co_await Wait(showMessageDelay);
   SoundManager::PlaySingleClip("message");
   auto* popup = Instantiate<RealtimeTextMessagePopup>(messagePopupTemplate, holder);
   popup->InitTextMessagePopup(QuickTexts().GetMessageById(id).value_or(QString()));
   popup->setPosition(Space::PositionFor(popup, textMessagePopupTargetPosition));
+  KeepRoundInSight(*popup, *panel);
+}
+
+// The first rounds lie under the bubble's usual place; while one of them is played, the bubble hangs below
+// it.
+void RealtimeTextMessageController::KeepRoundInSight(QQuickItem& popup, const PlayerScorePanel& panel) const {
+  const RoundItem* round = panel.CurrentRound();
+  if (!round) return;
+  const QRectF shown = round->mapRectToItem(popup.parentItem(), round->boundingRect());
+  if (shown.intersects({popup.position(), popup.size()})) popup.setY(shown.bottom() + roundClearance);
 }

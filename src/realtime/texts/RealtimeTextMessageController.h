@@ -2,6 +2,7 @@
 
 #include <QQmlComponent>
 
+#include "dice/score/PlayerScorePanel.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Task.h"
 
@@ -18,12 +19,18 @@ class RealtimeTextMessageController : public Component {
   REF(QQmlComponent, messagePopupTemplate)
   REF(QQuickItem, playerHolder)
   REF(QQuickItem, rivalHolder)
+  // A bubble never hides the speaker's round in play.
+  REF(PlayerScorePanel, playerPanel)
+  REF(PlayerScorePanel, rivalPanel)
+  // What a bubble leaves below that round, for its tail.
+  VALUE(double, roundClearance, 44)
 
  private:
   void OnStarted() override;
   void SendPlayerTextMessage(int id);
-  void ReceiveRivalTextMessage(int id) { ShowPopup(rivalHolder, id); }
-  Task ShowPopup(QQuickItem* holder, int id);
+  void ReceiveRivalTextMessage(int id) { ShowPopup(rivalHolder, rivalPanel, id); }
+  Task ShowPopup(QQuickItem* holder, PlayerScorePanel* panel, int id);
+  void KeepRoundInSight(QQuickItem& popup, const PlayerScorePanel& panel) const;
 
   double lastSendMessageTime = 0;
 };

@@ -57,9 +57,12 @@ void PiggyDialogController::OnClose() {
 }
 
 void PiggyDialogController::ShowTutorial() {
-  currentTutorialDialog = DialogManager::Instance().ShowDialog(
-      "PiggyTutorial", DialogShowOption::OnTop,
-      [](Dialog* dialog) { static_cast<TutorialInfoDialog*>(dialog)->Initialize(PIGGY_TUTORIAL_KEY); });
+  currentTutorialDialog =
+      DialogManager::Instance().ShowDialog("PiggyTutorial", DialogShowOption::OnTop, [this](Dialog* dialog) {
+        static_cast<TutorialInfoDialog*>(dialog)->Initialize(PIGGY_TUTORIAL_KEY);
+        explaining = true;
+        dialog->Closed.SubscribeOnce(this, [this] { explaining = false; });
+      });
 }
 
 void PiggyDialogController::OnSecondChange() {

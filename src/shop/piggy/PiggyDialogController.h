@@ -32,6 +32,8 @@ class PiggyDialogController : public Dialog {
   STATE(bool, full, false)
   STATE(bool, timerRuns, true)
   STATE(bool, endedFull, false)
+  // Its tutorial stands in its place, so that the two panels do not show one behind the other.
+  STATE(bool, explaining, false)
 
   void Initialize();
   void InitializeFullPiggy(std::function<void()> clear);

@@ -17,7 +17,7 @@ PiggyDialogControllerLogic {
     DialogFrame {
         id: frame
         closeButton.visible: !root.endedFull
-        shown: root.shown
+        shown: root.shown && !root.explaining
         title: "قلک"
         visible: !breaking.visible
 

@@ -15,8 +15,6 @@ void TournamentBannerBase::Fill(TournamentPtr shownTournament, const BannerLook&
   tournamentNameText->text = tournament->name;
   titleIcon->source = GamePicture(game);
   ShowWinReward(game);
-  // CheckFreeLabel: the badge is set once, and the free label follows Tick with the ticket.
-  freeRedBadge->setVisible(!tournament->PlayCost());
   entranceHolder->Initialize(tournament->HasFreeEntrance() ? nullptr : tournament->PlayCost(), user, game,
                              ResourceType::unlimitedTicket);
   ShowState();
@@ -59,6 +57,9 @@ void TournamentBannerBase::ShowWinReward(const IGamePtr& game) {
 }
 
 void TournamentBannerBase::ShowState() {
+  // Free to play now, not before the start nor after the end. CheckFreeLabel: the free label follows Tick
+  // with the ticket.
+  freeRedBadge->setVisible(!tournament->PlayCost() && tournament->state == TournamentState::Running);
   prestartHolder->setVisible(tournament->state == TournamentState::PreStart);
   runningHolder->setVisible(tournament->state == TournamentState::Running);
   finishHolder->setVisible(tournament->state == TournamentState::Finished);

@@ -64,6 +64,35 @@ TEST_F(Controls, ADigitsFieldTakesPersianDigitsAndNothingElse) {
   EXPECT_EQ(*field->text, "0912");
 }
 
+namespace {
+
+double Caret(const TextField& field) {
+  return field.input->mapToScene(field.input->property("cursorRectangle").toRectF().center()).x();
+}
+
+}  // namespace
+
+// The caret of an empty centred field stands just before its placeholder, in the placeholder's own direction.
+TEST_F(Controls, AnEmptyCentredFieldKeepsItsCaretOutOfThePlaceholder) {
+  for (const auto& [placeholder, rightToLeft] :
+       {std::pair{"کد پیامک‌شده", true}, {"09123456789", false}}) {
+    auto* field = Show<TextField>(
+        QString("TextField { objectName: 'field'; digitsOnly: true; placeholder: '%1' }").arg(placeholder));
+    Tap("field");
+    const auto* hint = field->findChild<Label*>();
+    const double margin = (hint->width() - hint->implicitWidth()) / 2;
+    const double textLeft = hint->mapToScene({margin, 0}).x();
+    const double textRight = hint->mapToScene({hint->width() - margin, 0}).x();
+    const double caret = Caret(*field);
+    const double before = rightToLeft ? caret - textRight : textLeft - caret;
+    EXPECT_GT(before, 0) << placeholder;
+    EXPECT_LT(before, 20) << placeholder;
+    Type("1");
+    EXPECT_NEAR(Caret(*field), field->mapToScene({field->width() / 2, 0}).x(), 20)
+        << "typed digits are centred";
+  }
+}
+
 TEST(DisplayText, OnlyOurOwnTextsGetColoursAndNoTextOverridesTheDirection) {
   const QString text = "a\u202E<color=#ff0000>b</color>";
   EXPECT_EQ(DisplayText::From(text, false, false).text, "a<color=#ff0000>b</color>");
