@@ -10,6 +10,7 @@ class OffersJourney : public ShopFixture {
 
 TEST_F(OffersJourney, AnOfferShowsItselfOnceAndStaysBehindItsButtonAndBanner) {
   offers.Give(player, "offer_id", 1);
+  player.SetLevel(3);  // the piggy's level, so that it stands beside the offer
   StartAtMenu();
   Expect("OfferDialog/oldPrice", "000,58");
   Run(1);
