@@ -86,11 +86,16 @@ void MainMenuManager::FinishPurchase() {
 }
 
 void MainMenuManager::UserLevelUp(const LevelPtr& current) {
-  const int collected = Shared<User>().userSettings.GetInt("Level", "collected", current->id);
-  for (int id = collected + 1; id <= current->id; ++id) {
+  // The server's record may lie anywhere: only levels of the table count, a few at a time.
+  const int levels = static_cast<int>(LevelManager::Levels().size());
+  const int collected =
+      std::clamp(Shared<User>().userSettings.GetInt("Level", "collected", current->id), 0, levels);
+  int queued = 0;
+  for (int id = collected + 1; id <= std::min(current->id, levels) && queued < levelUpsAtOnce; ++id) {
     if (collectedLevels.contains(id)) continue;
     collectedLevels.insert(id);
     LevelUpDialog::Show(LevelManager::GetLevel(id), DialogShowOption::Queue);
+    ++queued;
   }
   CheckRating();
 }

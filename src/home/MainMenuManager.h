@@ -14,6 +14,8 @@ class MainMenuManager : public Component {
  public:
   // Chest dialogs queued at one start of the menu; the rest wait for the next.
   static constexpr int chestsAtOnce = 10;
+  // Level-up dialogs queued at once; the rest wait for the next start or level-up.
+  static constexpr int levelUpsAtOnce = 10;
 
   REF(WaitPopup, waitPopup)
   REF(ResourceChangeAnimation, resourceChangeAnimator)

@@ -149,6 +149,39 @@ TEST_F(ChestsJourney, AHoardOfChestsOpensAFewAtEachStartOfTheMenu) {
   Wait("ChestDialog/bronzeChest");
 }
 
+TEST_F(ChestsJourney, AnyRecordOfCollectedLevelsQueuesOnlyTheTablesLevelsAFewAtATime) {
+  constexpr int lastLevel = 30;
+  const auto levels = [](int first, int last) {
+    QStringList ids;
+    for (int id = first; id <= last; ++id) ids << QString::number(id);
+    return ids;
+  };
+  const struct {
+    qint64 collected;
+    int level;
+    QStringList shown;
+  } cases[] = {
+      {3, 6, levels(4, 6)},
+      {0, lastLevel, levels(1, MainMenuManager::levelUpsAtOnce)},
+      {std::numeric_limits<int>::min() + 1, 3, levels(1, 3)},
+      {std::numeric_limits<int>::max(), 5, {}},
+  };
+  for (const auto& [collected, level, shown] : cases) {
+    player.SetLevel(level);
+    player.SetSetting("Level", "collected", collected);
+    LocalData::Map().PutFloat("rate", 5);
+    StartAtMenu();
+    QStringList opened;
+    for (Dialog* dialog; (dialog = DialogManager::Instance().GetOpenedDialog("LevelUpDialog")); Run(0.5)) {
+      opened << Text("LevelUpDialog/level");
+      DialogManager::Instance().CloseDialog(dialog);
+    }
+    EXPECT_EQ(opened, shown) << "collected " << collected << " at level " << level;
+    ExpectAQuietMenu();
+    Quit();
+  }
+}
+
 TEST_F(ChestsJourney, EveryKindOfWaitingDialogTakesItsTurn) {
   FillChest(bronzeChest, {Goods("gem", 10)});
   StartAtMenu();

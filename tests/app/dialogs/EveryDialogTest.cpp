@@ -32,6 +32,8 @@
 #include "progression/pending/PendingRewardsDialog.h"
 #include "realtime/model/RealtimeGame.h"
 #include "realtime/pages/RealtimeStartPage.h"
+#include "shop/offers/OfferDialog.h"
+#include "shop/offers/OfferGroupDialog.h"
 #include "shop/piggy/PiggyDialogController.h"
 #include "social/chat/RealtimeChatDialog.h"
 #include "social/profile/ChangeProfileDialog.h"
@@ -97,6 +99,9 @@ class EveryDialog : public AppFixture {
     // The start page would find a rival and leave the menu.
     standIn.Get<standin::RealtimeGameExtension>().botWaitSeconds = 1000;
     player.SetLevel(3);
+    // A set that wild cards can still fill, and wild cards for it.
+    player.SetBalance("dice_card_pomegranate", 2);
+    player.SetBalance("diceWildCard", 3);
     for (const auto& [id, type, info] :
          {std::tuple(1, 3, R"({"rank": 2, "tournament_name": "جام بازار"})"), {2, 99, "{}"}}) {
       standIn.catalogue.AddRow("pending_gifts", SFSObject()
@@ -123,6 +128,9 @@ class EveryDialog : public AppFixture {
     const auto reward = ResourceList::New({ResourceListItem::New(ResourceType::gem, 250),
                                            ResourceListItem::New(ResourceType::quvestoCoin, 30),
                                            ResourceListItem::New(ResourceType::resetRound, 2)});
+    // As the server hands them out: an offer, and a group of offers.
+    const std::vector<UserOffer> held = {{.id = 1, .offerId = 1, .created = NetworkTime::Now()},
+                                         {.id = 2, .offerGroupId = 1, .created = NetworkTime::Now()}};
     return {
         {"ChangeProfileDialog", ChangeProfileDialog::Show},
         {"DeleteChatDialog", AsTemplated("DeleteChatDialog")},
@@ -133,7 +141,13 @@ class EveryDialog : public AppFixture {
                "اعلام کنید، وگرنه بازی بسته می‌شود.",
                "موافقت با قوانین", {{"خروج", CLR::Red}, {"قوانین", CLR::Blue}, {"موافقم", CLR::Green}});
          }},
-        {"WildCardConvertDialog", AsTemplated("WildCardConvertDialog")},
+        {"WildCardConvertDialog",
+         [this] {
+           // The collection page offers them in its wild-card mode.
+           Tap("collectionsTab");
+           Tap("wildCards");
+           Tap("cover13/addWildCards");
+         }},
         {"RealtimeStartPage",
          [] { RealtimeStartPage::Show(std::nullopt, RealtimeGameManager::GetRealtimeGameById(1)); }},
         {"RealtimeTextMessagesDialog", AsTemplated("RealtimeTextMessagesDialog")},
@@ -163,8 +177,8 @@ class EveryDialog : public AppFixture {
          })},
         {"LevelUpDialog", [] { LevelUpDialog::Show(LevelManager::Levels().at(3), DialogShowOption::OnTop); }},
         {"ShopDialog", AsTemplated("ShopDialog")},
-        {"OfferDialog", AsTemplated("OfferDialog")},
-        {"OfferGroupDialog", AsTemplated("OfferGroupDialog")},
+        {"OfferDialog", [held] { OfferDialog::Show(held.at(0), DialogShowOption::OnTop); }},
+        {"OfferGroupDialog", [held] { OfferGroupDialog::Show(held.at(1)); }},
         {"OfferGroupClosePanel", AsTemplated("OfferGroupClosePanel")},
         {"PiggyDialogController", Filled<PiggyDialogController>([](auto* dialog) { dialog->Initialize(); })},
         {"PiggyTutorial", AsTemplated("PiggyTutorial")},
@@ -185,7 +199,13 @@ class EveryDialog : public AppFixture {
         {"GameOptionsDialogWithCheckpoints",
          [normalGame] { GameOptionsDialogWithCheckpoints::Show(Shared<User>(), normalGame, [] {}); }},
         {"ProfileDialogController", [this] { ProfileDialogController::Show(standIn.store.GetPlayer(1).id); }},
-        {"QuvestoTutorial", AsTemplated("QuvestoTutorial")},
+        {"QuvestoTutorial",
+         [this] {
+           AsTemplated("QuvestoTutorial")();
+           // Its parts show one by one.
+           WaitUntil("the whole tutorial shows",
+                     [this] { return *Get<Button>("QuvestoTutorial/continue")->interactable; });
+         }},
         {"RealtimeChatDialog",
          [this] {
            ProfileDialogController::Show(standIn.store.GetPlayer(1).id);
@@ -216,6 +236,10 @@ TEST_F(EveryDialog, ReachesEachControlAndShowsEachTextWhole) {
       if (name == "RealtimeStartPage") Tap("cancelSearch");
       DialogManager::Instance().CloseAllDialogs();
       Gone(name);
+      if (name == "WildCardConvertDialog") {
+        Tap("leaveWildCards");
+        Tap("homeTab");
+      }
     }
   }
 }
