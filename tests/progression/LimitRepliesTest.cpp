@@ -61,4 +61,9 @@ TEST(LimitRepliesTest, CountAsDoneOnlyWhenTheyBroughtThePlayerGoods) {
           << fields.toStdString() << (goods == own ? " paid" : "");
     }
   }
+
+  // A record at the end of an int stays there rather than wrapping round.
+  Shared<User>().userSettings.Add({"Level", "collected", "2147483647"});
+  account.GetRespond(Sfs(R"({"Command": "CollectLevelReward", "error": "limit exceed", )" + own + "}"));
+  EXPECT_EQ(heard, "collected 2147483647");
 }

@@ -1,5 +1,7 @@
 #include "app/player/UserHandler.h"
 
+#include <limits>
+
 #include "app/localdata/LocalData.h"
 #include "app/player/User.h"
 #include "app/scenes/SceneLoader.h"
@@ -11,8 +13,9 @@ namespace {
 Setting NextCollectedLevel(const User& user) {
   const auto held = user.userSettings.Get("Level", "collected");
   // Without a record nothing was waiting.
-  const int level = held ? held->GetInt(0) + 1 : user.profile->level->id;
-  return {"Level", "collected", QString::number(level)};
+  if (!held) return {"Level", "collected", QString::number(user.profile->level->id)};
+  const int last = held->GetInt(0);
+  return {"Level", "collected", QString::number(last == std::numeric_limits<int>::max() ? last : last + 1)};
 }
 
 }  // namespace
