@@ -69,7 +69,7 @@ Scene {
             id: multiplierTip
             objectName: "multiplierTip"
             target: scorePanel
-            text: "این مسابقه <color=#C9303E>ضریب</color> داره! امتیاز هر دور در عدد کنارش ضرب می‌شه، پس دورهای آخر رو دست‌کم نگیر."
+            text: "این مسابقه <em>ضریب</em> داره! امتیاز هر دور در عدد کنارش ضرب می‌شه، پس دورهای آخر رو دست‌کم نگیر."
         }
     }
     CheckpointNormalGameTutorial {
@@ -84,7 +84,7 @@ Scene {
             id: checkPointTip
             objectName: "checkPointTip"
             target: checkPoints
-            text: "اینجا <color=#C9303E>ایستگاه‌های جایزه</color> است. امتیاز کلت به هر کدوم برسه، جایزه‌اش مال توئه!"
+            text: "اینجا <em>ایستگاه‌های جایزه</em> است. امتیاز کلت به هر کدوم برسه، جایزه‌اش مال توئه!"
         }
     }
     TutorialSteps {

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Button.h"
 
+// The look of a message button: red leaves, green confirms, blue informs.
 enum class CLR { Red, Green, Blue };
 
 // One button of a message. It is named after its colour: "red", "green" or "blue".

@@ -10,7 +10,7 @@ MessageButtonLogic {
     Button {
         id: button
         anchors.fill: parent
-        color: [Theme.red, Theme.green, Theme.blue][root.colorIndex]
+        color: [Theme.leave, Theme.confirm, Theme.inform][root.colorIndex]
         objectName: ["red", "green", "blue"][root.colorIndex]
     }
 }

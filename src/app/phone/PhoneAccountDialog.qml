@@ -54,7 +54,7 @@ PhoneAccountDialogLogic {
             }
             Button {
                 id: loginButton
-                color: Theme.blue
+                color: Theme.inform
                 objectName: "login"
                 text: "ورود به حساب قبلی"
                 width: parent.width
@@ -91,7 +91,7 @@ PhoneAccountDialogLogic {
 
                 Button {
                     id: deleteButton
-                    color: Theme.red
+                    color: Theme.leave
                     icon: "icons/trash"
                     objectName: "delete"
                     text: "حذف"
@@ -99,7 +99,7 @@ PhoneAccountDialogLogic {
                 }
                 Button {
                     id: changeButton
-                    color: Theme.blue
+                    color: Theme.inform
                     icon: "icons/edit"
                     objectName: "change"
                     text: "تغییر"

@@ -55,7 +55,7 @@ RouterInfoDialogLogic {
             }
             Button {
                 id: link
-                color: Theme.blue
+                color: Theme.inform
                 icon: "icons/link"
                 objectName: "link"
                 text: "بیشتر بخوانید"
@@ -63,7 +63,7 @@ RouterInfoDialogLogic {
             }
             Button {
                 id: updateLog
-                color: Theme.blue
+                color: Theme.inform
                 icon: "icons/info"
                 objectName: "updateLog"
                 text: "چه چیزی تازه است؟"
@@ -71,14 +71,14 @@ RouterInfoDialogLogic {
             }
             Button {
                 id: proceed
-                color: download.visible ? Theme.tile : Theme.green
+                color: download.visible ? Theme.tile : Theme.confirm
                 objectName: "continue"
                 text: "ادامه"
                 width: buttons.width
             }
             Button {
                 id: quit
-                color: Theme.red
+                color: Theme.leave
                 icon: "icons/exit"
                 objectName: "quit"
                 text: "خروج"

@@ -36,7 +36,7 @@ Item {
         y: 10
         IconButton {
             id: exit
-            color: Theme.red
+            color: Theme.leave
             icon: "icons/menu"
             objectName: "exit"
         }

@@ -212,7 +212,7 @@ UntumbikDialogViewLogic {
         Button {
             id: giveUp
             anchors.horizontalCenter: parent.horizontalCenter
-            color: Theme.red
+            color: Theme.leave
             objectName: "giveUpRound"
             text: "بی‌خیال، دور بعد"
             width: 520

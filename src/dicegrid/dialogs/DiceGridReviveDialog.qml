@@ -67,7 +67,7 @@ DiceGridReviveDialogLogic {
         }
         Button {
             id: giveUp
-            color: Theme.red
+            color: Theme.leave
             icon: "icons/flag"
             objectName: "giveUp"
             text: "پایان بازی"

@@ -7,7 +7,7 @@ TutorialInfoDialog {
     title: "جدول رو پر کن!"
 
     TutorialSection {
-        text: "عدد هر خانه می‌گه دست‌کم <color=#C9303E>چند تاس</color> باید کنار بذاری تا امتیاز دورت توش ثبت بشه."
+        text: "عدد هر خانه می‌گه دست‌کم <em>چند تاس</em> باید کنار بذاری تا امتیاز دورت توش ثبت بشه."
 
         GridTile {
             anchors.centerIn: parent
@@ -32,7 +32,7 @@ TutorialInfoDialog {
     }
     TutorialSection {
         art: "grid/combo"
-        text: "خانه‌های <color=#C9303E>ضریب‌دار</color> امتیازت رو چند برابر می‌کنن. فلش می‌گه ضریب دور بعد بالا می‌ره یا پایین."
+        text: "خانه‌های <em>ضریب‌دار</em> امتیازت رو چند برابر می‌کنن. فلش می‌گه ضریب دور بعد بالا می‌ره یا پایین."
 
         Label {
             anchors.fill: parent
@@ -43,10 +43,10 @@ TutorialInfoDialog {
     }
     TutorialSection {
         art: "score/heart_broken"
-        text: "اگر تاس‌هات به خانه نرسه یا دورت بسوزه، <color=#C9303E>صفر</color> ثبت می‌شه و می‌بازی؛ مگر اینکه جون بخری."
+        text: "اگر تاس‌هات به خانه نرسه یا دورت بسوزه، <em>صفر</em> ثبت می‌شه و می‌بازی؛ مگر اینکه جون بخری."
     }
     TutorialSection {
         art: "icons/trophy"
-        text: "هر دور یک خانه رو انتخاب و ثبت کن. <color=#C9303E>همه‌ی خانه‌ها</color> که پر بشه، برنده‌ای!"
+        text: "هر دور یک خانه رو انتخاب و ثبت کن. <em>همه‌ی خانه‌ها</em> که پر بشه، برنده‌ای!"
     }
 }

@@ -16,7 +16,7 @@ PlatformAccountRowLogic {
 
         Button {
             id: button
-            color: linked.visible ? Theme.green : Theme.blue
+            color: linked.visible ? Theme.confirm : Theme.inform
             fontSize: Theme.smallText
             height: 104
             icon: linked.visible ? "icons/check" : ""

@@ -70,7 +70,7 @@ SettingDialogLogic {
 
             Button {
                 id: phoneButton
-                color: phoneToggle.isOn ? Theme.green : Theme.blue
+                color: phoneToggle.isOn ? Theme.confirm : Theme.inform
                 fontSize: Theme.smallText
                 height: 104
                 icon: phoneToggle.isOn ? "icons/check" : ""
@@ -102,7 +102,7 @@ SettingDialogLogic {
 
             Button {
                 id: supportBtn
-                color: Theme.blue
+                color: Theme.inform
                 icon: "icons/support"
                 objectName: "support"
                 text: "پشتیبانی"

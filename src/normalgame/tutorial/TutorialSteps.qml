@@ -12,7 +12,7 @@ TutorialGuide {
     checkPointStateTotalScore: 1850
     tutorialSteps: [
         Say {
-            description: "سلام، به قهوه‌خونه خوش اومدی! بیا با هم یه دست <color=#C9303E>دورنل</color> بزنیم تا قلقش دستت بیاد."
+            description: "سلام، به قهوه‌خونه خوش اومدی! بیا با هم یه دست <em>دورنل</em> بزنیم تا قلقش دستت بیاد."
             name: "Welcome"
         },
         Point {
@@ -21,7 +21,7 @@ TutorialGuide {
             target: root.board.cup
         },
         Pick {
-            description: "هر <color=#C9303E>یک</color> صد امتیاز داره و هر <color=#C9303E>پنج</color> پنجاه تا. روی تاس‌های درخشان بزن تا نگهشون داری."
+            description: "هر <em>یک</em> صد امتیاز داره و هر <em>پنج</em> پنجاه تا. روی تاس‌های درخشان بزن تا نگهشون داری."
             name: "KeepSingles"
             dices: [0, 2]
         },
@@ -31,12 +31,12 @@ TutorialGuide {
             target: root.board.cup
         },
         Pick {
-            description: "<color=#C9303E>سه تاس یک‌جور</color> هم امتیاز داره: سه تا چهار می‌شه 400. هر سه رو نگه دار."
+            description: "<em>سه تاس یک‌جور</em> هم امتیاز داره: سه تا چهار می‌شه 400. هر سه رو نگه دار."
             name: "KeepTriple"
             dices: [1, 3, 5]
         },
         Point {
-            description: "تا امتیازت رو <color=#C9303E>ثبت</color> نکنی مال تو نیست. ثبتش کن تا بریم دور بعد."
+            description: "تا امتیازت رو <em>ثبت</em> نکنی مال تو نیست. ثبتش کن تا بریم دور بعد."
             name: "Bank"
             target: root.board.bankButton
         },
@@ -74,7 +74,7 @@ TutorialGuide {
             dices: [0, 1, 2, 3, 4, 5]
         },
         Say {
-            description: "به این می‌گن <color=#C9303E>تاس داغ</color>! هم جایزه می‌گیری، هم هر شش تاس رو دوباره می‌ریزی."
+            description: "به این می‌گن <em>تاس داغ</em>! هم جایزه می‌گیری، هم هر شش تاس رو دوباره می‌ریزی."
             name: "HotDice"
             backgroundMode: TutorialStep.Clear
             messageAnchor: TutorialStep.Top
@@ -94,7 +94,7 @@ TutorialGuide {
             position: -150
         },
         Point {
-            description: "با <color=#C9303E>تاس اضافه</color> می‌تونی یه تاس رو دوباره بچرخونی. این یکی مهمون من!"
+            description: "با <em>تاس اضافه</em> می‌تونی یه تاس رو دوباره بچرخونی. این یکی مهمون من!"
             name: "BuyExtraDice"
             target: root.board.powerUpManager.extraDicePowerUp
         },
@@ -115,7 +115,7 @@ TutorialGuide {
             target: root.board.bankButton
         },
         Say {
-            description: "به اولین <color=#C9303E>ایستگاه جایزه</color> رسیدی! هر چی امتیاز کلت بیشتر بشه، صندوق بهتری می‌بری."
+            description: "به اولین <em>ایستگاه جایزه</em> رسیدی! هر چی امتیاز کلت بیشتر بشه، صندوق بهتری می‌بری."
             name: "CheckPoint"
             messageAnchor: TutorialStep.Top
             position: -640
@@ -138,7 +138,7 @@ TutorialGuide {
             target: root.board.cup
         },
         Say {
-            description: "اگه هیچ تاسی امتیاز نیاره <color=#C9303E>تومبیک</color> می‌شی و امتیاز همون دور می‌پره."
+            description: "اگه هیچ تاسی امتیاز نیاره <em>تومبیک</em> می‌شی و امتیاز همون دور می‌پره."
             name: "Tumbik"
             backgroundMode: TutorialStep.Clear
             messageAnchor: TutorialStep.Bottom
@@ -150,12 +150,12 @@ TutorialGuide {
             target: root.board.bankButton
         },
         Point {
-            description: "برای روز مبادا چند تا <color=#C9303E>کمکی</color> هم داری. بزن تا ببینیشون."
+            description: "برای روز مبادا چند تا <em>کمکی</em> هم داری. بزن تا ببینیشون."
             name: "OpenPowerUps"
             target: root.board.infoWithoutUntumbikButton
         },
         Say {
-            description: "توی مسابقه‌ها کمکی <color=#C9303E>روال</color> هم هست که بعد از تومبیک امتیازت رو پس می‌گیره."
+            description: "توی مسابقه‌ها کمکی <em>روال</em> هم هست که بعد از تومبیک امتیازت رو پس می‌گیره."
             name: "PowerUps"
             backgroundMode: TutorialStep.Clear
             messageAnchor: TutorialStep.Bottom

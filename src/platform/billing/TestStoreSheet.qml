@@ -50,7 +50,7 @@ TestStoreSheetLogic {
 
                 Button {
                     id: cancel
-                    color: Theme.red
+                    color: Theme.leave
                     objectName: "cancel"
                     text: "انصراف"
                 }

@@ -4,7 +4,7 @@ import Dornel.Platform
 ButtonLogic {
     id: root
 
-    property color color: Theme.green
+    property color color: Theme.confirm
     // Further things on the face, which sinks under the finger.
     default property alias content: face.data
     property alias fontSize: caption.fontSize

@@ -62,7 +62,7 @@ Item {
         }
         IconButton {
             id: closeButton
-            color: Theme.red
+            color: Theme.leave
             icon: "icons/close"
             objectName: "close"
             x: panel.width - width + 26

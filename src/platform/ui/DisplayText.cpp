@@ -2,12 +2,12 @@
 
 #include <QRegularExpression>
 
-DisplayText DisplayText::From(QString text, bool reversedGroups, bool colorSpans) {
+DisplayText DisplayText::From(QString text, bool reversedGroups, bool colorSpans, const QColor& emphasis) {
   static const QRegularExpression directionOverride("[\u202A-\u202E\u2066-\u2069]");
   static const QRegularExpression countdown("\\d+( \uA789 \\d+)+");
   static const QRegularExpression groupSeparator("(?<=\\d)([,/])(?=\\d)");
   static const QRegularExpression persianLetter("[\u0621-\u064A\u066E-\u06D3]");
-  static const QRegularExpression span("<color=(#?\\w+)>(.*?)</color>");
+  static const QRegularExpression span("<color=(#?\\w+)>(.*?)</color>|<em>(.*?)</em>");
 
   // Another player's text must not turn the rest of a line around.
   text.remove(directionOverride);
@@ -20,9 +20,12 @@ DisplayText DisplayText::From(QString text, bool reversedGroups, bool colorSpans
 
   DisplayText display;
   for (auto match = span.match(text); colorSpans && match.hasMatch(); match = span.match(text)) {
+    const bool emphasised = match.hasCaptured(3);
+    const int inner = emphasised ? 3 : 2;
     display.spans.push_back({static_cast<int>(match.capturedStart()),
-                             static_cast<int>(match.capturedLength(2)), QColor(match.captured(1))});
-    text.replace(match.capturedStart(), match.capturedLength(), match.captured(2));
+                             static_cast<int>(match.capturedLength(inner)),
+                             emphasised ? emphasis : QColor(match.captured(1))});
+    text.replace(match.capturedStart(), match.capturedLength(), match.captured(inner));
   }
   display.direction = reversedGroups || text.contains(persianLetter) ? Qt::RightToLeft : Qt::LeftToRight;
   display.text = std::move(text);

@@ -12,7 +12,8 @@ struct DisplayText {
     QColor color;
   };
 
-  static DisplayText From(QString text, bool reversedGroups, bool colorSpans);
+  // With colorSpans, <em>…</em> shows in the emphasis colour and <color=…>…</color> in its own.
+  static DisplayText From(QString text, bool reversedGroups, bool colorSpans, const QColor& emphasis);
   // An amount against its goal, for a label with reversedGroups: it is written maximum first and
   // shows as value/maximum.
   static QString Count(int value, int maximum) { return QString("%1/%2").arg(maximum).arg(value); }

@@ -4,7 +4,7 @@ import Dornel.Platform
 // A round button with a picture.
 Button {
     id: root
-    color: Theme.blue
+    color: Theme.inform
     height: width
     radius: width / 2
     width: 116

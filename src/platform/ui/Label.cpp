@@ -133,9 +133,9 @@ QImage Outlined(const QTextLayout& layout, double stroke, const QColor& color, c
 }  // namespace
 
 Label::Label(QQuickItem* parent) : Drawn(parent) {
-  for (const auto changed :
-       {&Label::textChanged, &Label::fontSizeChanged, &Label::weightChanged, &Label::alignChanged,
-        &Label::wrapChanged, &Label::reversedGroupsChanged, &Label::colorSpansChanged}) {
+  for (const auto changed : {&Label::textChanged, &Label::fontSizeChanged, &Label::weightChanged,
+                             &Label::alignChanged, &Label::wrapChanged, &Label::reversedGroupsChanged,
+                             &Label::colorSpansChanged, &Label::emphasisChanged}) {
     connect(this, changed, this, &Label::Measure);
   }
   for (const auto changed : {&Label::colorChanged, &Label::outlineChanged}) {
@@ -157,7 +157,7 @@ void Label::geometryChange(const QRectF& now, const QRectF& before) {
 
 void Label::Measure() {
   if (!isComponentComplete()) return;
-  display = DisplayText::From(text, reversedGroups, colorSpans);
+  display = DisplayText::From(text, reversedGroups, colorSpans, emphasis);
   naturalSize = LayOut(display.text, fontSize, unlimited);
   setImplicitWidth(naturalSize.width());
   setImplicitHeight((wrap ? LayOut(display.text, fontSize, width()) : naturalSize).height());

@@ -23,8 +23,9 @@ class Label : public Drawn {
   STATE(bool, wrap, false)
   // The text holds numbers written last group first: a price ("000,250,1") or a pair ("10/3" for 3 of 10).
   STATE(bool, reversedGroups, false)
-  // Honours <color=#rrggbb>…</color>. For our own texts only.
+  // Honours <em>…</em> and <color=#rrggbb>…</color>. For our own texts only.
   STATE(bool, colorSpans, false)
+  STATE(QColor, emphasis, {})
   VALUE(QString, fontFamily, {})
 
   explicit Label(QQuickItem* parent = nullptr);

@@ -3,6 +3,7 @@ import Dornel.Platform
 
 LabelLogic {
     color: Theme.ivory
+    emphasis: Theme.emphasis
     fontFamily: Theme.fontFamily
     fontSize: Theme.bodyText
     outline: Theme.outline

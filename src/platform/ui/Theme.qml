@@ -7,11 +7,15 @@ QtObject {
     readonly property color deep: "#0B4650"
     readonly property color tile: "#0F6F78"
     readonly property color turquoise: "#1FB5B0"
+    readonly property color paleTurquoise: "#8FE8D8"
+    readonly property color slate: "#46585C"
     readonly property color lapis: "#1E4FA3"
-    // Gold
+    // Metals
     readonly property color saffron: "#F5B324"
     readonly property color lightGold: "#FFE08A"
     readonly property color darkGold: "#B5761A"
+    readonly property color silver: "#E2EAF0"
+    readonly property color bronze: "#F5C9A0"
     // Table and paper
     readonly property color walnut: "#5B3620"
     readonly property color darkWalnut: "#33190C"
@@ -21,7 +25,7 @@ QtObject {
     readonly property color sand: "#E0C793"
     readonly property color ink: "#3A2412"
     readonly property color fadedInk: "#7C6242"
-    // Actions: green confirms, red leaves, blue informs
+    // Paint
     readonly property color green: "#3DAE4B"
     readonly property color red: "#C9303E"
     readonly property color blue: "#2B86D3"
@@ -29,6 +33,11 @@ QtObject {
     readonly property color grey: "#8B9496"
     readonly property color scrim: "#C403141A"
     readonly property color outline: "#241206"
+    // What a colour says: a button's action, and the words of a text that stand out
+    readonly property color confirm: green
+    readonly property color leave: red
+    readonly property color inform: blue
+    readonly property color emphasis: red
     // Type
     readonly property string fontFamily: "Vazirmatn"
     readonly property int tinyText: 28

@@ -38,7 +38,7 @@ CollectionCoverItemLogic {
     Panel {
         id: card
         anchors.fill: parent
-        color: !root.complete ? "#46585C" : root.special ? Theme.purple : Theme.tile
+        color: !root.complete ? Theme.slate : root.special ? Theme.purple : Theme.tile
         rimColor: root.complete ? Theme.saffron : Theme.grey
         shadow: 6
 

@@ -161,7 +161,7 @@ CollectionPanelLogic {
             }
             IconButton {
                 id: backButton
-                color: Theme.red
+                color: Theme.leave
                 icon: "icons/close"
                 objectName: "leaveWildCards"
                 x: parent.width - width - 36

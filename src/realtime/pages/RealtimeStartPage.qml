@@ -174,7 +174,7 @@ RealtimeStartPageLogic {
         Button {
             id: cancel
             anchors.horizontalCenter: parent.horizontalCenter
-            color: Theme.red
+            color: Theme.leave
             objectName: "cancelSearch"
             text: "بی‌خیال"
             visible: false

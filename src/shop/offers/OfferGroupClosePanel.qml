@@ -28,7 +28,7 @@ OfferGroupClosePanelLogic {
 
             Button {
                 id: exit
-                color: Theme.red
+                color: Theme.leave
                 objectName: "exit"
                 text: "نمی‌خوام"
             }

@@ -113,7 +113,7 @@ PiggyDialogControllerLogic {
 
             Button {
                 id: unload
-                color: Theme.red
+                color: Theme.leave
                 objectName: "unload"
                 text: "خالیش کن"
                 visible: root.endedFull

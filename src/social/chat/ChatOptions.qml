@@ -44,7 +44,7 @@ ChatDialogOptionController {
                 }
                 Button {
                     id: deleteButton
-                    color: Theme.red
+                    color: Theme.leave
                     icon: "icons/trash"
                     objectName: "delete"
                     text: "حذف گفتگو"
@@ -52,7 +52,7 @@ ChatDialogOptionController {
                 }
                 Button {
                     id: termsButton
-                    color: Theme.blue
+                    color: Theme.inform
                     icon: "icons/info"
                     objectName: "terms"
                     text: "قوانین"

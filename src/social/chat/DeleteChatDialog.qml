@@ -30,13 +30,13 @@ DeleteChatDialogLogic {
 
             Button {
                 id: keepButton
-                color: Theme.blue
+                color: Theme.inform
                 objectName: "keep"
                 text: "نه، بماند"
             }
             Button {
                 id: deleteButton
-                color: Theme.red
+                color: Theme.leave
                 icon: "icons/trash"
                 objectName: "confirmDelete"
                 text: "حذف کن"

@@ -90,7 +90,7 @@ RealtimeChatDialogLogic {
 
                 IconButton {
                     id: sendButton
-                    color: Theme.green
+                    color: Theme.confirm
                     icon: "icons/send"
                     objectName: "send"
                     width: Theme.touch

@@ -261,7 +261,7 @@ ProfileDialogControllerLogic {
         Button {
             id: editButton
             anchors.horizontalCenter: parent.horizontalCenter
-            color: Theme.blue
+            color: Theme.inform
             icon: "icons/edit"
             objectName: "editProfile"
             text: "ویرایش"
@@ -271,7 +271,7 @@ ProfileDialogControllerLogic {
         Button {
             id: chatButton
             anchors.horizontalCenter: parent.horizontalCenter
-            color: chatOpener.isGlobalChatEnabled ? Theme.green : Theme.grey
+            color: chatOpener.isGlobalChatEnabled ? Theme.confirm : Theme.grey
             icon: "icons/chat"
             objectName: "chat"
             text: "گفتگو"

@@ -64,7 +64,7 @@ DialogFrame {
     }
     Button {
         id: back
-        color: Theme.red
+        color: Theme.leave
         icon: "icons/exit"
         objectName: "backToMenu"
         text: "بازگشت به خانه"

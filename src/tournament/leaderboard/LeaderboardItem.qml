@@ -10,7 +10,7 @@ LeaderboardItemLogic {
     bgImage: background
     height: 132
     objectName: localPlayer ? "ownRow" : "row"
-    playerBackground: "#8FE8D8"
+    playerBackground: Theme.paleTurquoise
     positionImage: medal
     positionText: rank
     resourceItems: [firstPrize, secondPrize]
@@ -28,12 +28,12 @@ LeaderboardItemLogic {
             ribbonSprite: "icons/crown"
         },
         RankSprites {
-            background: "#E2EAF0"
+            background: Theme.silver
             positionSprite: "icons/medal_silver"
             rank: 2
         },
         RankSprites {
-            background: "#F5C9A0"
+            background: Theme.bronze
             positionSprite: "icons/medal_bronze"
             rank: 3
         }

@@ -94,10 +94,14 @@ TEST_F(Controls, AnEmptyCentredFieldKeepsItsCaretOutOfThePlaceholder) {
 }
 
 TEST(DisplayText, OnlyOurOwnTextsGetColoursAndNoTextOverridesTheDirection) {
-  const QString text = "a\u202E<color=#ff0000>b</color>";
-  EXPECT_EQ(DisplayText::From(text, false, false).text, "a<color=#ff0000>b</color>");
-  const DisplayText ours = DisplayText::From(text, false, true);
-  EXPECT_EQ(ours.text, "ab");
-  ASSERT_EQ(ours.spans.size(), 1U);
-  EXPECT_EQ(ours.spans[0].start, 1);
+  const QString text = "a\u202E<color=#ff0000>b</color>c<em>de</em>";
+  const QColor emphasis("#123456");
+  EXPECT_EQ(DisplayText::From(text, false, false, emphasis).text, "a<color=#ff0000>b</color>c<em>de</em>");
+  const DisplayText ours = DisplayText::From(text, false, true, emphasis);
+  EXPECT_EQ(ours.text, "abcde");
+  ASSERT_EQ(ours.spans.size(), 2U);
+  EXPECT_EQ(std::tuple(ours.spans[0].start, ours.spans[0].length, ours.spans[0].color),
+            std::tuple(1, 1, QColor("#ff0000")));
+  EXPECT_EQ(std::tuple(ours.spans[1].start, ours.spans[1].length, ours.spans[1].color),
+            std::tuple(3, 2, emphasis));
 }

@@ -84,3 +84,26 @@ TEST_F(Outline, OutlinesGoOnRightOnceTheirStoreHasFilledUp) {
     ExpectRimmed("big", QColor("#ff0000"));
   }
 }
+
+using Spans = Outline;
+
+TEST_F(Spans, OurOwnEmphasisShowsOnItsWordsInTheThemesColourAndAPlayersTextShowsNone) {
+  const QQuickItem* root = Show(R"(Item {
+    property color emphasis: Theme.emphasis
+    Rectangle { width: 1080; height: 1920; color: "#000000" }
+    Label { objectName: "ours"; x: 40; y: 100; width: 1000; height: 200; fontSize: 120; colorSpans: true;
+            text: "ثبت <em>امتیاز</em>"; color: "#ffffff"; outline: "transparent" }
+    Label { objectName: "players"; x: 40; y: 500; width: 1000; height: 200; fontSize: 120;
+            text: "ثبت <em>امتیاز</em>"; color: "#ffffff"; outline: "transparent" }
+  })");
+  Step();
+  const auto emphasis = root->property("emphasis").value<QColor>();
+  const QRect plain = Bounds("ours", Qt::white);
+  const QRect emphasised = Bounds("ours", emphasis);
+  ASSERT_GT(plain.width(), 50);
+  ASSERT_GT(emphasised.width(), 50);
+  // The second word, which reads on the left.
+  EXPECT_LT(emphasised.right(), plain.left());
+  EXPECT_TRUE(Bounds("players", emphasis).isEmpty());
+  EXPECT_GT(Bounds("players", Qt::white).width(), plain.width() + emphasised.width());
+}

@@ -84,7 +84,7 @@ WebViewPanelLogic {
             }
             IconButton {
                 id: closeButton
-                color: Theme.red
+                color: Theme.leave
                 icon: "icons/close"
                 objectName: "webViewClose"
                 width: Theme.touch
