@@ -88,6 +88,8 @@ TEST_F(DiceGridJourney, FromTheLeaderboardToAWonBoard) {
     EXPECT_EQ(analytics.count(event), 1) << event.toStdString();
 
   RollAndKeep();
+  Run(1);
+  Shot("grid-hot-dice");  // the bonus's stars fly behind the round's caption
   BankInto(8);
   Shot("grid-late");
   for (const int box : {2, 3, 4, 5, 6}) {
