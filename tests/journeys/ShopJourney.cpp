@@ -35,6 +35,17 @@ TEST_P(ShopJourney, BuysFromThePageAndTheDialogAtTheStoresPrice) {
   EXPECT_EQ(Verifications("Shop"), 2U);
 }
 
+TEST_P(ShopJourney, GemsVerifiedAfterTheirRewardWasCollectedFlyInAtOnce) {
+  standIn.server.Delay("Shop", "Verify", 2);
+  OpenShopPage();
+  Tap("gem_pack_1/buy");
+  Pay();
+  CollectRewards();
+  EXPECT_EQ(Text("gems/count"), "0");
+  ExpectGems(100);
+  Expect("gems/count", "100", 3);
+}
+
 TEST_P(ShopJourney, ACancelledOrRefusedPurchaseSaysSoAndGivesNothing) {
   OpenShopPage();
   Tap("gem_pack_1/buy");

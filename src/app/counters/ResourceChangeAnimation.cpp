@@ -3,11 +3,13 @@
 #include "app/counters/MenuPages.h"
 #include "app/counters/ResourceChangeBase.h"
 #include "app/dialogs/DialogManager.h"
+#include "app/player/User.h"
 #include "app/resources/ResourceItem.h"
 #include "app/sound/SoundManager.h"
 #include "platform/runtime/Shared.h"
 #include "platform/runtime/Space.h"
 #include "platform/runtime/Templates.h"
+#include "platform/runtime/Wait.h"
 
 void ResourceChangeAnimation::AnimateResources() {
   auto& buffer = Shared<ResourceChangeHandler>();
@@ -26,6 +28,17 @@ void ResourceChangeAnimation::OnEnabled() {
   DialogManager::Instance().DialogClosed.Subscribe(&listening, [this] {
     if (!DialogManager::Instance().IsShowing()) AnimateResources();
   });
+  // A gain with nothing open, such as a purchase verified after its reward was collected, would otherwise
+  // wait for the next dialog to close.
+  Shared<User>().ResourceChanged.Subscribe(&listening, [this](auto&&...) {
+    if (!DialogManager::Instance().IsShowing()) waitingGain = FlyUnlessADialogOpens();
+  });
+}
+
+Task ResourceChangeAnimation::FlyUnlessADialogOpens() {
+  // The reply that brought the gain may still open a dialog of its own, which flies it when it closes.
+  co_await NextFrame();
+  if (!DialogManager::Instance().IsShowing()) AnimateResources();
 }
 
 void ResourceChangeAnimation::Fly(const ResourceChange& change, const ResourceAnimationMap& route) {

@@ -32,7 +32,9 @@ class ResourceChangeAnimation : public Component {
   void OnEnabled() override;
   void OnDisabled() override { listening.DropAll(); }
   void Fly(const ResourceChange& change, const ResourceAnimationMap& route);
+  Task FlyUnlessADialogOpens();
 
   CurrencyAnimationOptions currencyAnimationOptions{.spawnRadius = 200, .scaleOnSpawn = true};
   Owner listening;
+  Task waitingGain;
 };
