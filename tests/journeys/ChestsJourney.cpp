@@ -45,16 +45,20 @@ class ChestsJourney : public Journey {
     player.SetSetting("Level", "collected", 1);
   }
 
-  void AnswerWithTheLimit(const QString& extension, const QString& command) {
-    standIn.server.Alter(extension, command, [command](SFSObject& reply) {
-      reply = SFSObject().PutUtfString("Command", command).PutUtfString("error", "limit exceed");
-    });
-  }
-
-  // The server pays and then answers as if it had not.
-  void PayAndAnswerWithTheLimit(const QString& extension, const QString& command) {
-    standIn.server.Alter(extension, command,
-                         [](SFSObject& reply) { reply.PutUtfString("error", "limit exceed"); });
+  // A chest, a gift and a level wait, and the server answers each "limit exceed": after paying, or as a
+  // plain refusal that pays nothing.
+  void RefuseEachWithTheLimit(bool paid) {
+    player.SetBalance("bronzeChest", 1);
+    AddGift(1, 1, R"({"title": "پشتیبانی"})");
+    ReachLevelUncollected(2);
+    for (const std::pair<QString, QString>& asked : {std::pair<QString, QString>{"Chest", "OpenSingleByType"},
+                                                     {"PendingRewards", "ConsumePendingReward"},
+                                                     {"User", "CollectLevelReward"}}) {
+      standIn.server.Alter(asked.first, asked.second, [paid, command = asked.second](SFSObject& reply) {
+        if (!paid) reply = SFSObject().PutUtfString("Command", command);
+        reply.PutUtfString("error", "limit exceed");
+      });
+    }
   }
 
   void ReloadMenu() {
@@ -309,12 +313,7 @@ TEST_F(ChestsJourney, RewardsAreClaimedOneAtATimeAndOnlyOnceAlsoWhenTheDialogGoe
 }
 
 TEST_F(ChestsJourney, ARefusalIsNoRewardAndNoTrap) {
-  player.SetBalance("bronzeChest", 1);
-  AddGift(1, 1, R"({"title": "پشتیبانی"})");
-  ReachLevelUncollected(2);
-  AnswerWithTheLimit("Chest", "OpenSingleByType");
-  AnswerWithTheLimit("PendingRewards", "ConsumePendingReward");
-  AnswerWithTheLimit("User", "CollectLevelReward");
+  RefuseEachWithTheLimit(false);
   StartAtMenu();
 
   OpenChest(*this);
@@ -343,13 +342,8 @@ TEST_F(ChestsJourney, ARefusalIsNoRewardAndNoTrap) {
 
 TEST_F(ChestsJourney, ARefusalThatBroughtTheGoodsHasDoneItsWork) {
   FillChest(bronzeChest, {Goods("gem", 10), Goods("untumbik", 1)});
-  player.SetBalance("bronzeChest", 1);
   player.SetBalance("gem", 0);
-  AddGift(1, 1, R"({"title": "پشتیبانی"})");
-  ReachLevelUncollected(2);
-  PayAndAnswerWithTheLimit("Chest", "OpenSingleByType");
-  PayAndAnswerWithTheLimit("PendingRewards", "ConsumePendingReward");
-  PayAndAnswerWithTheLimit("User", "CollectLevelReward");
+  RefuseEachWithTheLimit(true);
   StartAtMenu();
 
   OpenChest(*this);
