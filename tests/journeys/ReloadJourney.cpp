@@ -186,6 +186,7 @@ TEST_F(ReloadJourney, AFloodOfUnreadablePushesOffersOneReload) {
   for (int push = 0; push < 4; ++push) standIn.server.Send(player, "Tournament", leaderboard);
   Run(1);
   EXPECT_EQ(Screen::Active("MessageDialog").size(), 1);
+  Shot("reload-one-offer");
   ReloadBy("شروع دوباره");
   // Once the offer is taken, the next fault gets one of its own.
   standIn.server.Send(player, "Tournament", leaderboard);
