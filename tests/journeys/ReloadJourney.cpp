@@ -175,6 +175,24 @@ TEST_F(ReloadJourney, AReaderThatThrowsOffersAReloadEvenIfWhatItStartedCaughtThe
   ReloadBy("شروع دوباره");
 }
 
+TEST_F(ReloadJourney, AFloodOfUnreadablePushesOffersOneReload) {
+  StartAtMenu();
+  const ExpectedError unknown("level 999 not found");
+  const SFSObject leaderboard =
+      SFSObject()
+          .PutUtfString("Command", "LeaderBoard")
+          .PutSFSArray("leaderboard",
+                       SFSArray().AddSFSObject(SFSObject().PutInt("user_id", 3).PutInt("level", 999)));
+  for (int push = 0; push < 4; ++push) standIn.server.Send(player, "Tournament", leaderboard);
+  Run(1);
+  EXPECT_EQ(Screen::Active("MessageDialog").size(), 1);
+  Shot("reload-one-offer");
+  ReloadBy("شروع دوباره");
+  // Once the offer is taken, the next fault gets one of its own.
+  standIn.server.Send(player, "Tournament", leaderboard);
+  ReloadBy("شروع دوباره");
+}
+
 TEST_F(ReloadJourney, ALinkThatTheAppClosedIsOnlyNoticedOnResume) {
   StartAtMenu();
   SmartFoxManager::Disconnect();

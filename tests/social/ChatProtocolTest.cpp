@@ -36,6 +36,17 @@ class ChatProtocol : public testing::Test, public Owner {
     return heard;
   }
 
+  // The page raised when that "response" arrives for "GetUserConversations".
+  std::optional<std::pair<int, ConversationsResult>> Page(const QString& response) {
+    std::optional<std::pair<int, ConversationsResult>> heard;
+    const Owner listener;
+    conversations.OnUserConversationsReceive.Subscribe(
+        &listener, [&](int page, const ConversationsResult& result) { heard.emplace(page, result); });
+    conversations.GetRespond(SFSObject::NewFromJsonData(
+        QString(R"({"Command": "GetUserConversations", "response": %1})").arg(response)));
+    return heard;
+  }
+
   auto Messages(const QString& response) {
     return Answer(conversations, conversations.OnConversationMessagesReceive,
                   "GetPrivateConversationMessages", response);
@@ -103,11 +114,32 @@ TEST_F(ChatProtocol, AnEnvelopeWithoutAResultIsRaisedAsItIs) {
   for (const char* response : {"{}", R"({"result": null})", R"({"error": {"code": 5}})"}) {
     const auto one =
         Answer(conversations, conversations.OnUserConversationReceive, "GetUserConversation", response);
-    const auto all =
-        Answer(conversations, conversations.OnUserConversationsReceive, "GetUserConversations", response);
+    conversations.GetUserConversations(0);
+    const auto all = Page(response);
     EXPECT_FALSE(one.value().result) << response;
-    EXPECT_FALSE(all.value().result) << response;
+    EXPECT_FALSE(all.value().second.result) << response;
   }
+}
+
+TEST_F(ChatProtocol, OnlyAnAskedPageOfConversationsIsRaisedAndAtMostAPageOfIt) {
+  const auto listing = [](int count) {
+    QStringList rows;
+    for (int id = 1; id <= count; ++id) rows.append(QString(R"({"id": %1})").arg(id));
+    return QString(R"({"result": [%1]})").arg(rows.join(','));
+  };
+  EXPECT_FALSE(Page(listing(3)));
+
+  conversations.GetUserConversations(0);
+  conversations.GetUserConversations(4);
+  const auto first = Page(listing(3));
+  const auto flood = Page(listing(11'000));
+  ASSERT_TRUE(first && flood);
+  EXPECT_EQ(first->first, 0);
+  EXPECT_EQ(first->second.result->size(), 3u);
+  EXPECT_EQ(flood->first, 4);
+  ASSERT_EQ(flood->second.result->size(), size_t{ConversationHandler::conversationsPageSize});
+  EXPECT_EQ(flood->second.result->back().id, ConversationHandler::conversationsPageSize);
+  EXPECT_FALSE(Page(listing(3)));
 }
 
 TEST_F(ChatProtocol, OnlyAnAgreedSwitchIsAnnounced) {

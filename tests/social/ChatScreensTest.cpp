@@ -1,5 +1,6 @@
 #include "SocialFixture.h"
 #include "platform/ui/TextField.h"
+#include "social/list/SocialMenu.h"
 #include "social/profile/ProfileDialogController.h"
 #include "social/protocol/ChatVariables.h"
 
@@ -44,6 +45,48 @@ TEST_F(ChatScreens, TheListBearsIncompleteAndDoubledReplies) {
   Receive(arash, "two");
   EXPECT_EQ(Requests("Conversation", "GetUserConversation"), 2);
   EXPECT_THAT(Texts("conversation/preview"), ElementsAre("two"));
+}
+
+TEST_F(ChatScreens, AFloodOfConversationsMakesAPageAtMostOnlyWhenAskedAndAFewRowsAFrame) {
+  constexpr int pageSize = ConversationHandler::conversationsPageSize;
+  const auto flood = [](int firstId) {
+    SFSArray rows;
+    for (int id = firstId; id < firstId + 11'000; ++id)
+      rows.AddSFSObject(SFSObject().PutLong("id", id).PutUtfString("lastMessagePreview", "flood"));
+    return SFSObject().PutSFSArray("result", rows);
+  };
+  const auto floodReplies = [&](int firstId) {
+    standIn.server.Alter("Conversation", "GetUserConversations",
+                         [=](SFSObject& reply) { reply.PutSFSObject("response", flood(firstId)); });
+  };
+  const auto made = [] { return LoggedLines().filter("Initializing ChatConversationUI").size(); };
+  const auto rows = [] { return static_cast<int>(Screen::Active("conversation").size()); };
+
+  floodReplies(1);
+  StartAtMenu();
+  Tap("socialTab");
+  const int perFrame = Get<SocialMenu>("socialPage")->rowsPerFrame;
+  for (int frame = 0, before = rows(); frame < 10 * pageSize && before < pageSize; ++frame, before = rows()) {
+    Step();
+    EXPECT_LE(rows() - before, perFrame) << "in frame " << frame;
+  }
+  Run(1);
+  EXPECT_EQ(rows(), pageSize);
+  EXPECT_EQ(made(), pageSize);
+  Shot("chat-flooded");
+
+  // One that nobody asked for, then one that another screen asked for.
+  standIn.server.ClearIntercepts();
+  standIn.server.Send(
+      player, "Conversation",
+      SFSObject().PutUtfString("Command", "GetUserConversations").PutSFSObject("response", flood(20'001)));
+  Run(1);
+  floodReplies(40'001);
+  Shared<ConversationHandler>().GetUserConversations(3);
+  Run(1);
+  EXPECT_EQ(Requests("Conversation", "GetUserConversations"), 2);
+  EXPECT_EQ(rows(), pageSize);
+  EXPECT_EQ(made(), pageSize);
 }
 
 TEST_F(ChatScreens, TheServerCanLockChatAway) {

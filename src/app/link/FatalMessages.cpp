@@ -6,9 +6,22 @@
 
 namespace {
 
-void Show(const QString& title, const QString& message, const std::vector<MessageButtonData>& buttons) {
+MessageDialog* Show(const QString& title, const QString& message,
+                    const std::vector<MessageButtonData>& buttons) {
   MessageDialog* dialog = MessageDialog::Show(message, title, buttons, DialogShowOption::OnTop, false, false);
   if (dialog) dialog->independent = true;
+  return dialog;
+}
+
+// The reload on offer. A second offer would only cover it: a flood of bad pushes stacks no pile of them.
+struct OfferedReload {
+  Ref<MessageDialog> dialog;
+};
+
+void OfferReload(const QString& title, const QString& message,
+                 const std::vector<MessageButtonData>& buttons) {
+  Ref<MessageDialog>& offered = Shared<OfferedReload>().dialog;
+  if (!offered) offered = Show(title, message, buttons);
 }
 
 MessageButtonData ReloadButton(const QString& text) {
@@ -24,17 +37,17 @@ void ShowWithSupport(const QString& message, std::function<void()> openSupport) 
 }  // namespace
 
 void FatalMessages::ShowConnectionError() {
-  Show("قطع ارتباط", "لطفا از اتصال دستگاه خود به اینترنت مطمئن شوید.", {ReloadButton("تلاش دوباره")});
+  OfferReload("قطع ارتباط", "لطفا از اتصال دستگاه خود به اینترنت مطمئن شوید.", {ReloadButton("تلاش دوباره")});
 }
 
 void FatalMessages::ShowUnexpectedError() {
-  Show("خطا", "خطای غیر منتظره رخ داد. لطفا برای شروع مجدد بازی روی دکمه زیر کلیک کنید!",
-       {ReloadButton("شروع دوباره")});
+  OfferReload("خطا", "خطای غیر منتظره رخ داد. لطفا برای شروع مجدد بازی روی دکمه زیر کلیک کنید!",
+              {ReloadButton("شروع دوباره")});
 }
 
 void FatalMessages::ShowDownloadError() {
-  Show("خطا", "در دانلود دیتا ها مشکلی پیش آمده. دوباره تلاش کنید.",
-       {QuitButton(), ReloadButton("تلاش دوباره")});
+  OfferReload("خطا", "در دانلود دیتا ها مشکلی پیش آمده. دوباره تلاش کنید.",
+              {QuitButton(), ReloadButton("تلاش دوباره")});
 }
 
 void FatalMessages::ShowRestrictedAccount(std::function<void()> openSupport) {

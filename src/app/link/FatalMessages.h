@@ -5,7 +5,7 @@
 // The messages that stop the game. None can be dismissed, and each outlasts a scene change.
 namespace FatalMessages {
 
-// These three offer to reload the whole app.
+// These three offer to reload the whole app, and only while no such offer is open.
 void ShowConnectionError();
 void ShowUnexpectedError();
 void ShowDownloadError();

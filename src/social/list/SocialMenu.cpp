@@ -1,6 +1,8 @@
 #include "social/list/SocialMenu.h"
 
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Templates.h"
+#include "platform/runtime/Wait.h"
 #include "social/ChatSettings.h"
 #include "social/protocol/ChatVariables.h"
 #include "social/protocol/PrivateMessageHandler.h"
@@ -27,6 +29,7 @@ void SocialMenu::GetConversations() {
   chatConversationUnlockLevel->HideLock();
   chatConversationState->HideState();
   for (ChatConversationUI* row : std::exchange(uiConversationsList, {})) Destroy(row);
+  waitingConversations.clear();
   Shared<ConversationWithProfileDtoVariable>().SetValue(nullptr);
 
   if (!ChatSettings::IsEnabled()) return chatConversationState->ShowDisabledChat();
@@ -37,18 +40,36 @@ void SocialMenu::GetConversations() {
 }
 
 void SocialMenu::GetConversationsByPageIndex(int pageIndex) {
+  pagesAsked.push_back(pageIndex);
   Shared<ConversationHandler>().GetUserConversations(pageIndex);
 }
 
-void SocialMenu::OnConversationsReceived(const ConversationsResult& reply) {
+void SocialMenu::OnConversationsReceived(int page, const ConversationsResult& reply) {
+  const auto asked = std::ranges::find(pagesAsked, page);
+  if (asked == pagesAsked.end())
+    return Log::Warning(QString("Page %1 of the conversations was not asked for here").arg(page));
+  pagesAsked.erase(asked);
   waitPopup->Hide();
   if (reply.HasError() || !reply.result) return;
   auto conversations = *reply.result;
   // No time is less than any time, so undated conversations come last.
   std::ranges::stable_sort(conversations, std::greater(), &ConversationDto::lastMessageTime);
-  for (const auto& conversation : conversations) MakeConversationUI(conversation);
+  waitingConversations.insert(waitingConversations.end(), conversations.begin(), conversations.end());
+  if (!std::exchange(makingRows, true)) MakeWaitingRows();
   RefreshEmptyNotice();
   conversationsScrollRect->SetOffset({});
+}
+
+Task SocialMenu::MakeWaitingRows() {
+  while (!waitingConversations.empty()) {
+    for (int made = 0; made < rowsPerFrame && !waitingConversations.empty(); ++made) {
+      const ConversationWithProfileDto record = std::move(waitingConversations.front());
+      waitingConversations.pop_front();
+      MakeConversationUI(record);
+    }
+    co_await NextFrame();
+  }
+  makingRows = false;
 }
 
 void SocialMenu::OnConversationReceived(const ConversationResult& reply) {
@@ -80,17 +101,24 @@ void SocialMenu::OnUnreadCountChanged(qint64 conversationId) {
 
 void SocialMenu::OnConversationsDeleted(const std::vector<int>& ids) {
   for (const int id : ids) {
+    std::erase_if(waitingConversations, [id](const ConversationDto& waiting) { return waiting.id == id; });
     ChatConversationUI* row = FindConversationUI(id);
     if (uiConversationsList.removeOne(row)) Destroy(row);
   }
   RefreshEmptyNotice();
 }
 
-ChatConversationUI* SocialMenu::FindConversationUI(qint64 conversationId) const {
+ChatConversationUI* SocialMenu::FindConversationUI(qint64 conversationId) {
   for (ChatConversationUI* row : uiConversationsList) {
     if (row->conversationDto->id == conversationId) return row;
   }
-  return nullptr;
+  const auto waiting = std::ranges::find(waitingConversations, conversationId, &ConversationDto::id);
+  if (waiting == waitingConversations.end()) return nullptr;
+  const std::vector<ConversationWithProfileDto> above(waitingConversations.begin(), std::next(waiting));
+  waitingConversations.erase(waitingConversations.begin(), std::next(waiting));
+  ChatConversationUI* row = nullptr;
+  for (const auto& record : above) row = MakeConversationUI(record);
+  return row;
 }
 
 ChatConversationUI* SocialMenu::MakeConversationUI(const ConversationWithProfileDto& record) {
@@ -114,6 +142,7 @@ void SocialMenu::SetConversationUIOnTopList(ChatConversationUI* row) {
 }
 
 void SocialMenu::RefreshEmptyNotice() {
-  uiConversationsList.isEmpty() ? chatConversationState->ShowEmptyConversation()
-                                : chatConversationState->HideState();
+  uiConversationsList.isEmpty() && waitingConversations.empty()
+      ? chatConversationState->ShowEmptyConversation()
+      : chatConversationState->HideState();
 }

@@ -17,21 +17,28 @@ class ChatServiceHandler : public RequestHandler {
     Send();
   }
 
-  // Raises `event` with each reply's "response", unless that is missing or unreadable.
-  // `complete` may add to the record from the structured reply.
+  // The reply's "response", unless that is missing or unreadable. `complete` may add to the record from the
+  // structured reply.
+  template <class Record>
+  static std::optional<Record> Read(const SFSObject& reply,
+                                    void (*complete)(Record&, const SFSObject& reply) = nullptr) {
+    if (reply.IsNull("response")) return std::nullopt;
+    try {
+      auto record = Json::Read<Record>(ResponseJson(reply), serializerOptions);
+      if (complete) complete(record, reply);
+      return record;
+    } catch (const std::runtime_error& error) {
+      LogUnreadable(reply, error);
+      return std::nullopt;
+    }
+  }
+
+  // Raises `event` with each reply that Read reads.
   template <class Record>
   void Forward(const QString& command, const Event<Record>& event,
                void (*complete)(Record&, const SFSObject& reply) = nullptr) {
     AddReader(command, [&event, complete](const SFSObject& reply) {
-      if (reply.IsNull("response")) return;
-      Record record{};
-      try {
-        record = Json::Read<Record>(ResponseJson(reply), serializerOptions);
-        if (complete) complete(record, reply);
-      } catch (const std::runtime_error& error) {
-        return LogUnreadable(reply, error);
-      }
-      event.Raise(record);
+      if (auto record = Read(reply, complete)) event.Raise(*record);
     });
   }
 

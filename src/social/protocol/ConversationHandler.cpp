@@ -1,5 +1,7 @@
 #include "social/protocol/ConversationHandler.h"
 
+#include "platform/runtime/Log.h"
+#include "platform/sfs/SFSValue.h"
 #include "social/records/ChatRequests.h"
 
 namespace {
@@ -16,12 +18,30 @@ void AddProfilesToEach(ConversationsResult& envelope, const SFSObject& reply) {
     envelope.result->at(i).SetupProfiles(structured.GetSFSObject(i));
 }
 
+// The reply with no more than a page of conversations, so that an endless list costs what a page does.
+SFSObject WithinAPage(const SFSObject& reply) {
+  const SFSValue* response = reply.Find("response");
+  const SFSObject* envelope = response ? response->As<SFSObject>() : nullptr;
+  const SFSValue* result = envelope ? envelope->Find("result") : nullptr;
+  const SFSArray* rows = result ? result->As<SFSArray>() : nullptr;
+  constexpr int pageSize = ConversationHandler::conversationsPageSize;
+  if (!rows || rows->Size() <= pageSize) return reply;
+
+  Log::Warning(QString("A page of %1 conversations is cut to %2").arg(rows->Size()).arg(pageSize));
+  SFSArray page;
+  for (int i = 0; i < pageSize; ++i) page.Add(rows->Values()[i]);
+  SFSObject cut = *envelope;
+  cut.PutSFSArray("result", page);
+  return SFSObject(reply).PutSFSObject("response", cut);
+}
+
 }  // namespace
 
 void ConversationHandler::Initialize() {
   RequestHandler::Initialize();
+  conversationPagesAsked.clear();
   Forward(Commands::GetUserConversation, OnUserConversationReceive, AddProfiles);
-  Forward(Commands::GetUserConversations, OnUserConversationsReceive, AddProfilesToEach);
+  AddReader(Commands::GetUserConversations, &ConversationHandler::ReadConversationsPage);
   Forward(Commands::GetUserConversationByUserId, OnUserConversationByUserIdReceive, AddProfiles);
   Forward(Commands::GetConversationMessages, OnConversationMessagesReceive);
   Forward(Commands::GetConversationNewIncomeMessages, OnConversationNewIncomeMessagesReceive);
@@ -40,6 +60,7 @@ void ConversationHandler::GetUserConversation(qint64 conversationId) {
 }
 
 void ConversationHandler::GetUserConversations(int page) {
+  conversationPagesAsked.push_back(page);
   Relay(Commands::GetUserConversations, UserConversationsRequest{UserId(), page});
 }
 
@@ -77,4 +98,13 @@ void ConversationHandler::UnBlockUser(qint64 contactUserId) {
 
 void ConversationHandler::GetUserStatus(qint64 contactUserId) {
   Relay(Commands::UserStatus, UserBlockRequest{.contactId = contactUserId});
+}
+
+void ConversationHandler::ReadConversationsPage(const SFSObject& reply) {
+  if (conversationPagesAsked.empty())
+    return Log::Warning("A page of conversations that nobody asked for is dropped");
+  const int page = conversationPagesAsked.front();
+  conversationPagesAsked.pop_front();
+  if (const auto envelope = Read(WithinAPage(reply), AddProfilesToEach))
+    OnUserConversationsReceive.Raise(page, *envelope);
 }

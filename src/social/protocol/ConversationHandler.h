@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "social/protocol/ChatServiceHandler.h"
 
 using ConversationResult = RequestResult<ConversationWithProfileDto>;
@@ -24,6 +26,9 @@ class ConversationHandler : public ChatServiceHandler {
     static constexpr auto UserStatus = "UserStatus";
   };
 
+  // The conversations that the server lists on one page.
+  static constexpr int conversationsPageSize = 50;
+
   QString Name() const override { return "Conversation"; }
   void Initialize() override;
 
@@ -40,7 +45,8 @@ class ConversationHandler : public ChatServiceHandler {
   void GetUserStatus(qint64 contactUserId);
 
   Event<ConversationResult> OnUserConversationReceive;
-  Event<ConversationsResult> OnUserConversationsReceive;
+  // The page asked for, and at most a page's worth of it. A page that nobody asked for raises nothing.
+  Event<int, ConversationsResult> OnUserConversationsReceive;
   Event<ConversationResult> OnUserConversationByUserIdReceive;
   Event<std::vector<MessageDto>> OnConversationMessagesReceive;
   Event<std::vector<MessageDto>> OnConversationNewIncomeMessagesReceive;
@@ -52,4 +58,11 @@ class ConversationHandler : public ChatServiceHandler {
   Event<UserStatusDto> OnBlockUserReceive;
   Event<UserStatusDto> OnUnBlockUserReceive;
   Event<UserStatusDto> UserStatusReceive;
+
+ private:
+  void ReadConversationsPage(const SFSObject& reply);
+
+  // A page does not say which it is, and the server answers in turn: each belongs to the oldest request
+  // still unanswered.
+  std::deque<int> conversationPagesAsked;
 };
