@@ -2,6 +2,8 @@
 #include "app/link/InitialDataHandler.h"
 #include "app/player/User.h"
 #include "app/webplatform/PlatformWrapper.h"
+#include "app/webplatform/QuvestoPlatformManager.h"
+#include "dice/progression/UserHotDiceProgression.h"
 #include "platform/device/Device.h"
 #include "platform/intents/Intents.h"
 #include "platform/runtime/Space.h"
@@ -11,6 +13,7 @@
 #include "platform/ui/Toggle.h"
 #include "realtime/streak/UserWinStreak.h"
 #include "shop/piggy/UserPiggy.h"
+#include "social/protocol/ChatVariables.h"
 #include "standin/extensions/UserExtension.h"
 #include "standin/extensions/realtime/WinStreakExtension.h"
 
@@ -117,6 +120,27 @@ TEST_F(SettingsJourney, AFreshDeviceLogsInToTheAccountThatOwnsTheNumber) {
   WaitForScene(SceneName::Menu);
 }
 
+// What the shared state holds of the player, by name.
+QStringList HeldOfThePlayer() {
+  const User& user = Shared<User>();
+  const std::pair<QString, bool> values[] = {
+      {"streak", Shared<UserWinStreakData>().Value().has_value()},
+      {"piggy", Shared<UserPiggyData>().Value() != nullptr},
+      {"hot dice", Shared<UserHotDiceProgressionData>().Value() != nullptr},
+      {"chat switch", Shared<ChatEnableVariable>().Value()},
+      {"contact", Shared<OpponentUserId>().Value() != OpponentUserId::nobody ||
+                      Shared<ConversationWithProfileDtoVariable>().Value() ||
+                      Shared<UserStatusDtoVariable>().Value()},
+      {"last played", user.lastMenuTournamentPlayedId != -1 || user.lastMenuRealtimeGamePlayedId != -1},
+      {"platform", PlatformWrapper::IsInitialized() || PlatformWrapper::IsLinkedToAccount()},
+  };
+  QStringList held;
+  for (const auto& [name, isHeld] : values) {
+    if (isHeld) held.append(name);
+  }
+  return held;
+}
+
 TEST_F(SettingsJourney, AnotherAccountFindsNothingOfTheFirstOne) {
   auto& streaks = standIn.Get<standin::WinStreakExtension>();
   streaks.SetWins(player, 2);
@@ -124,18 +148,20 @@ TEST_F(SettingsJourney, AnotherAccountFindsNothingOfTheFirstOne) {
   StartAtMenu();
   const auto wins = [] { return Screen::Active("winStreak/streakWin").size(); };
   WaitUntil("the first account's streak", [&] { return wins() == 2; });
-  EXPECT_TRUE(Shared<UserPiggyData>().Value() && PlatformWrapper::IsInitialized());
+  WaitUntil("the first account's chat switch", [] { return Shared<ChatEnableVariable>().Value(); });
+  // Left by a game, a chat and a linking page, which this journey does not play.
+  Shared<UserHotDiceProgressionData>().SetValue(std::make_shared<UserHotDiceProgression>());
+  Shared<OpponentUserId>().SetValue(player.id + 1);
+  Shared<User>().SetLastMenuTournamentPlayedId(1);
+  QuvestoPlatformManager::SetIsLinkedToAccount(true);
+  EXPECT_EQ(HeldOfThePlayer().size(), 7) << HeldOfThePlayer().join(", ").toStdString();
 
   standin::Player& owner = standIn.store.CreatePlayer("another device");
   owner.phone = number;
   streaks.SetWins(owner, 1);
   owner.SetLevel(3);
   QStringList kept;
-  InitialDataHandler::OnDataReceived.Subscribe(this, [&] {
-    if (Shared<UserWinStreakData>().Value()) kept.append("streak");
-    if (Shared<UserPiggyData>().Value()) kept.append("piggy");
-    if (PlatformWrapper::IsInitialized()) kept.append("platform");
-  });
+  InitialDataHandler::OnDataReceived.Subscribe(this, [&] { kept = HeldOfThePlayer(); });
   Open("login");
   SubmitNumber(number);
   SubmitSentCode();

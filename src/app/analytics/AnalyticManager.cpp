@@ -12,7 +12,7 @@ constexpr std::array exceptionResources{ResourceType::unknownDiceCard, ResourceT
                                         ResourceType::bronzeChest, ResourceType::silverChest,
                                         ResourceType::goldenChest};
 
-void SendResource(Flow flow, const ResourceListItem& item, int amount, const QString& itemType,
+void SendResource(Flow flow, const ResourceListItem& item, qint64 amount, const QString& itemType,
                   const QString& itemId) {
   if (const auto type = item.GetResourceType())
     Analytics::SendResource(flow, NameOf(*type), amount, itemType, itemId);
@@ -51,7 +51,10 @@ void AnalyticManager::ResourceEvent(const ResourceListItem& item, const QString&
                                     const QString& itemId) {
   const auto type = item.GetResourceType();
   if (!type || std::ranges::count(exceptionResources, *type) > 0) return;
-  if (item.duration) return SendResource(Flow::Source, item, *item.duration / 60, itemType, itemId);
+  if (item.duration) {
+    const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(*item.duration);
+    return SendResource(Flow::Source, item, minutes.count(), itemType, itemId);
+  }
   SendResource(item.Amount() > 0 ? Flow::Source : Flow::Sink, item, item.AbsoluteAmount(), itemType, itemId);
 }
 

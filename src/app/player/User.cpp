@@ -69,7 +69,7 @@ bool User::HasUnlimitedResource(ResourceType type) const {
 
 bool User::Afford(const ResourceListPtr& price) const {
   return !price || std::ranges::all_of(price->resourceItems, [this](const ResourceListItem& item) {
-    return item.Amount() > 0 || Item(item.resourceId) + item.Amount() >= 0;
+    return item.Amount() > 0 || qint64{Item(item.resourceId)} + item.Amount() >= 0;
   });
 }
 

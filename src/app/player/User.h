@@ -5,10 +5,11 @@
 #include "app/player/Profile.h"
 #include "app/resources/Resource.h"
 #include "app/settings/Settings.h"
+#include "platform/runtime/PlayerState.h"
 #include "platform/runtime/Shared.h"
 
 // The local player, as Shared<User>(): the account, the profile and every balance.
-class User : public Owner {
+class User : public Owner, public PlayerState {
  public:
   // A record without "profile" sets the account's own fields only.
   void LoadData(const SFSObject& record);
@@ -50,6 +51,8 @@ class User : public Owner {
   Event<ResourceType, std::optional<UserResource>, UserResource> ResourceChanged;
 
  private:
+  // The account stays, to be replaced by the login's; the games last played were the last player's.
+  void ForgetPlayer() override { lastMenuTournamentPlayedId = lastMenuRealtimeGamePlayedId = -1; }
   void FollowExperience(ResourceType type, const std::optional<UserResource>& before,
                         const UserResource& now);
 

@@ -9,9 +9,14 @@
 
 namespace {
 
-std::optional<int> ReadDurationSeconds(const SFSObject& data) {
+using std::chrono::seconds;
+
+// Held as every span from outside is, so that sums of a few stay far from overflowing.
+seconds HeldSeconds(Millis span) { return std::chrono::duration_cast<seconds>(SpanFromMillis(span.count())); }
+
+std::optional<seconds> ReadDuration(const SFSObject& data) {
   if (data.IsNull("duration")) return std::nullopt;
-  return static_cast<int>(ExtensionMethods::GetLongOrInt(data, "duration") / 1000);
+  return HeldSeconds(Millis(ExtensionMethods::GetLongOrInt(data, "duration")));
 }
 
 }  // namespace
@@ -28,14 +33,14 @@ ResourcePtr Resource::New(const SFSObject& data) {
 }
 
 ResourceListItem ResourceListItem::New(const SFSObject& data) {
-  return {data.GetInt("id"), data.GetInt("resource_id"), ReadDurationSeconds(data), data.FindInt("amount")};
+  return {data.GetInt("id"), data.GetInt("resource_id"), ReadDuration(data), data.FindInt("amount")};
 }
 
-ResourceListItem ResourceListItem::New(int resourceId, int amount, std::optional<int> duration) {
+ResourceListItem ResourceListItem::New(int resourceId, int amount, std::optional<seconds> duration) {
   return {.resourceId = resourceId, .duration = duration, .amount = amount};
 }
 
-ResourceListItem ResourceListItem::New(ResourceType type, int amount, std::optional<int> duration) {
+ResourceListItem ResourceListItem::New(ResourceType type, int amount, std::optional<seconds> duration) {
   return New(Statics::Id(type), amount, duration);
 }
 
@@ -67,9 +72,9 @@ ResourceListPtr ResourceList::MergeResourceLists(const std::vector<ResourceListP
       if (isNew) continue;
       ResourceListItem& total = entry->second;
       if (total.duration) {
-        *total.duration += item.duration.value_or(0);
+        *total.duration = HeldSeconds(*total.duration + item.duration.value_or(seconds::zero()));
       } else {
-        total.amount = total.Amount() + item.Amount();
+        total.amount = ExtensionMethods::ClampToInt(qint64{total.Amount()} + item.Amount());
       }
     }
   }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <chrono>
+#include <climits>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -27,12 +30,15 @@ struct Resource {
 // One line of a price or a reward.
 struct ResourceListItem {
   static ResourceListItem New(const SFSObject& data);
-  static ResourceListItem New(int resourceId, int amount, std::optional<int> duration = std::nullopt);
-  static ResourceListItem New(ResourceType type, int amount, std::optional<int> duration = std::nullopt);
+  static ResourceListItem New(int resourceId, int amount,
+                              std::optional<std::chrono::seconds> duration = std::nullopt);
+  static ResourceListItem New(ResourceType type, int amount,
+                              std::optional<std::chrono::seconds> duration = std::nullopt);
 
   // Negative for a cost.
   int Amount() const { return amount.value_or(0); }
-  int AbsoluteAmount() const { return std::abs(Amount()); }
+  // The smallest int has no opposite.
+  int AbsoluteAmount() const { return std::abs(std::max(Amount(), -INT_MAX)); }
   ResourcePtr GetResource() const;
   std::optional<ResourceType> GetResourceType() const;
   // True for a named item.
@@ -40,8 +46,8 @@ struct ResourceListItem {
 
   int id = 0;
   int resourceId = 0;
-  // Seconds, for a resource that is granted for a time.
-  std::optional<int> duration;
+  // For a resource that is granted for a time; held, as every span from outside is.
+  std::optional<std::chrono::seconds> duration;
   std::optional<int> amount;
 };
 
@@ -49,7 +55,7 @@ struct ResourceListItem {
 struct ResourceList {
   static ResourceListPtr New(const SFSObject& data);
   static ResourceListPtr New(std::vector<ResourceListItem> items);
-  // One item per resource, by ascending resource id.
+  // One item per resource, by ascending resource id. Sums stop at the largest amount and the longest span.
   static ResourceListPtr MergeResourceLists(const std::vector<ResourceListPtr>& lists);
 
   // The only item; throws unless there is exactly one.

@@ -18,8 +18,12 @@ void ResourceItem::Initialize(const ResourceListItem& item, bool animate) {
   resourceData = item;
   if (resource->resourceType) {
     image->source = ResourcePicture(*resource->resourceType);
-    countText->text =
-        item.duration ? QString("%1 دقیقه").arg(*item.duration / 60) : QString::number(item.AbsoluteAmount());
+    if (item.duration) {
+      const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(*item.duration);
+      countText->text = QString("%1 دقیقه").arg(minutes.count());
+    } else {
+      countText->text = QString::number(item.AbsoluteAmount());
+    }
   } else if (const auto set = CollectionManager::TryGetCollectionSetByResource(item.resourceId)) {
     ShowCard(*set);
   } else {

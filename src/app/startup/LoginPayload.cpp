@@ -7,20 +7,16 @@
 #include "app/levels/LevelManager.h"
 #include "app/player/User.h"
 #include "app/resources/ResourceManager.h"
-#include "app/webplatform/PlatformWrapper.h"
-#include "dice/progression/UserHotDiceProgression.h"
 #include "dicegrid/model/DiceGridGame.h"
 #include "foundation/time/NetworkTime.h"
 #include "normalgame/model/CheckPoint.h"
 #include "normalgame/model/NormalGame.h"
+#include "platform/runtime/PlayerState.h"
 #include "progression/chests/Chest.h"
 #include "progression/pending/PendingReward.h"
 #include "realtime/model/RealtimeGame.h"
-#include "realtime/streak/UserWinStreak.h"
 #include "shop/offers/OfferManager.h"
-#include "shop/piggy/UserPiggy.h"
 #include "shop/purchases/IAPManager.h"
-#include "social/protocol/ChatVariables.h"
 #include "tournament/model/TournamentManager.h"
 
 namespace {
@@ -29,20 +25,6 @@ namespace {
 struct HeldPlayer {
   std::optional<int> id;
 };
-
-// They outlive the reload, and would show one account's streak, piggy or platform page to another.
-void ForgetThePlayer() {
-  Shared<UserWinStreakData>().Forget();
-  Shared<UserPiggyData>().Forget();
-  Shared<UserHotDiceProgressionData>().ResetValueToDefault();
-  Shared<ChatEnableVariable>().ResetValueToDefault();
-  Shared<ConversationWithProfileDtoVariable>().ResetValueToDefault();
-  Shared<UserStatusDtoVariable>().ResetValueToDefault();
-  Shared<OpponentUserId>().SetValue(OpponentUserId::nobody);
-  User& user = Shared<User>();
-  user.lastMenuTournamentPlayedId = user.lastMenuRealtimeGamePlayedId = -1;
-  PlatformWrapper::Forget();
-}
 
 // Each may look into those before it: the games, for one, register themselves with their tournaments.
 void InitializeManagers(const SFSObject& commonData, const SFSObject& userData) {
@@ -70,7 +52,7 @@ void ApplyLoginPayload(const SFSObject& payload, const std::vector<ShopItemDataP
   const SFSObject user = Require(payload.FindSFSObject("user"), "the login's user");
   const int userId = user.GetInt("id");
   if (const auto previous = std::exchange(Shared<HeldPlayer>().id, userId); previous && *previous != userId)
-    ForgetThePlayer();
+    PlayerState::ForgetAll();
 
   NetworkTime::UpdateTime(Require(payload.FindLong("clock"), "the login's clock"));
   Shared<Settings>().Initialize(commonData.GetSFSArray("settings"));

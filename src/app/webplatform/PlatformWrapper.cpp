@@ -12,7 +12,6 @@ void Initialize(const QString& accessToken, QQmlComponent* webViewPanelTemplate,
   OnPlatformInitialized.Raise();
 }
 
-void Forget() { Manager::Forget(); }
 bool IsInitialized() { return Manager::IsInitialized(); }
 bool IsDevelopmentMode() { return Manager::IsDevelopmentMode(); }
 bool IsLinkedToAccount() { return Manager::IsLinkedToAccount(); }

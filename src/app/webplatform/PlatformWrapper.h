@@ -22,8 +22,6 @@ inline Event<> OnLoginRefused;
 
 void Initialize(const QString& accessToken, QQmlComponent* webViewPanelTemplate, bool isLinkedToAccount,
                 bool isDevelopmentMode);
-// Until the next Initialize, for another player.
-void Forget();
 bool IsInitialized();
 bool IsDevelopmentMode();
 bool IsLinkedToAccount();

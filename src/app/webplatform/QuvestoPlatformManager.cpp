@@ -3,6 +3,7 @@
 #include "app/pelnix/Json.h"
 #include "app/webplatform/pages/WebViewPanel.h"
 #include "platform/http/Http.h"
+#include "platform/runtime/PlayerState.h"
 #include "platform/runtime/Scenes.h"
 #include "platform/runtime/Shared.h"
 #include "platform/runtime/Templates.h"
@@ -10,7 +11,10 @@
 namespace QuvestoPlatformManager {
 namespace {
 
-struct State {
+// The token and the link are the player's.
+struct State : PlayerState {
+  void ForgetPlayer() override { *this = State(); }
+
   bool isInitialized = false;
   bool isDevelopmentMode = false;
   bool isLinkedToAccount = false;
@@ -39,8 +43,6 @@ void Initialize(const QString& accessToken, QQmlComponent* panelTemplate, bool i
   state.isDevelopmentMode = developmentMode;
   OnInitialized.Raise();
 }
-
-void Forget() { Shared<State>() = {}; }
 
 bool IsInitialized() { return Shared<State>().isInitialized; }
 bool IsDevelopmentMode() { return Shared<State>().isDevelopmentMode; }

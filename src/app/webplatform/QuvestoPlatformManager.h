@@ -20,8 +20,6 @@ inline Event<QString> OnNewLoginReceived;
 void Initialize(const QString& accessToken, QQmlComponent* panelTemplate, bool isLinkedToAccount,
                 bool developmentMode);
 
-// Back to before Initialize, for another player: the token and the link were the last one's.
-void Forget();
 bool IsInitialized();
 bool IsDevelopmentMode();
 bool IsLinkedToAccount();

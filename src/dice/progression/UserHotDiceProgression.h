@@ -2,6 +2,7 @@
 
 #include "app/resources/Resource.h"
 #include "foundation/channels/VariableDataAsset.h"
+#include "platform/runtime/PlayerState.h"
 
 struct UserHotDiceProgression;
 using UserHotDiceProgressionPtr = std::shared_ptr<const UserHotDiceProgression>;
@@ -20,4 +21,4 @@ struct UserHotDiceProgression {
 };
 
 // The latest progression; none until the first answer.
-struct UserHotDiceProgressionData : VariableDataAsset<UserHotDiceProgressionPtr> {};
+struct UserHotDiceProgressionData : PlayersOwn<VariableDataAsset<UserHotDiceProgressionPtr>> {};

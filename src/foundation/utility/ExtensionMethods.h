@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QVariantMap>
+#include <algorithm>
+#include <limits>
 
 #include "platform/sfs/SFSObject.h"
 
@@ -13,6 +15,12 @@ inline qint64 GetLongOrInt(const SFSObject& object, const QString& key) {
   } catch (const SFSTypeError&) {
     return object.GetInt(key);
   }
+}
+
+// Amounts from outside are summed in a long and held to an int's range rather than wrapping.
+inline int ClampToInt(qint64 value) {
+  return static_cast<int>(
+      std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 // T's default when the key is missing or holds another type: nothing is converted.

@@ -2,6 +2,7 @@
 
 #include "app/resources/Resource.h"
 #include "foundation/channels/DataAssetValue.h"
+#include "platform/runtime/PlayerState.h"
 
 // The player's wins in a row, and what reaching the goal pays. The server counts.
 struct UserWinStreak {
@@ -18,7 +19,7 @@ struct UserWinStreak {
 };
 
 // The latest streak and the one before it; none until the server has sent one.
-struct UserWinStreakData : DataAssetValue<std::optional<UserWinStreak>> {
+struct UserWinStreakData : PlayersOwn<DataAssetValue<std::optional<UserWinStreak>>> {
   // Stores the streak of a reply, if it has one.
   void Read(const SFSObject& response);
 };

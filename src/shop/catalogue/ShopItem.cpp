@@ -13,8 +13,8 @@ QString RewardText(const ResourceListPtr& goods) {
   if (!goods || goods->resourceItems.empty()) return {};
   if (goods->resourceItems.size() > 1) Log::Warning("There is more than one resource to create");
   const ResourceListItem& first = goods->resourceItems.front();
-  if (first.duration > 0)
-    return Statics::GeneratePreciseTimeSpanString(std::chrono::seconds(*first.duration));
+  if (first.duration > std::chrono::seconds::zero())
+    return Statics::GeneratePreciseTimeSpanString(*first.duration);
   return QString::number(first.Amount());
 }
 

@@ -3,6 +3,7 @@
 #include "app/shop/ShopItemData.h"
 #include "foundation/channels/DataAssetValue.h"
 #include "foundation/time/CountDownTimer.h"
+#include "platform/runtime/PlayerState.h"
 
 // The rules of one kind of piggy bank.
 struct Piggy {
@@ -55,4 +56,4 @@ using UserPiggyPtr = std::shared_ptr<UserPiggy>;
 bool IsPiggyUnlocked();
 
 // None until the server has sent one.
-struct UserPiggyData : DataAssetValue<UserPiggyPtr> {};
+struct UserPiggyData : PlayersOwn<DataAssetValue<UserPiggyPtr>> {};

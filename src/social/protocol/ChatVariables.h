@@ -2,13 +2,14 @@
 
 #include "foundation/channels/EventDataAsset.h"
 #include "foundation/channels/VariableDataAsset.h"
+#include "platform/runtime/PlayerState.h"
 #include "platform/runtime/Shared.h"
 #include "social/records/ChatReplies.h"
 
 // The Shared state that joins the chat's screens and the parts of the chat dialog.
 
 // The conversation in the chat dialog; none while that is closed or the contact has none yet.
-class ConversationWithProfileDtoVariable : public VariableDataAsset<ConversationPtr> {
+class ConversationWithProfileDtoVariable : public PlayersOwn<VariableDataAsset<ConversationPtr>> {
  public:
   static constexpr int keepCount = -1;
 
@@ -22,15 +23,19 @@ class ConversationWithProfileDtoVariable : public VariableDataAsset<Conversation
 };
 
 // How the local player stands with the contact in the chat dialog.
-struct UserStatusDtoVariable : VariableDataAsset<std::shared_ptr<const UserStatusDto>> {};
+struct UserStatusDtoVariable : PlayersOwn<VariableDataAsset<std::shared_ptr<const UserStatusDto>>> {};
 
 // The user id of that contact.
-struct OpponentUserId : IntVariable {
+class OpponentUserId : public IntVariable, public PlayerState {
+ public:
   static constexpr int nobody = -1;
+
+ private:
+  void ForgetPlayer() override { SetValue(nobody); }
 };
 
 // The local player's own chat switch.
-struct ChatEnableVariable : BoolVariable {};
+struct ChatEnableVariable : PlayersOwn<BoolVariable> {};
 
 // The chat dialog has drawn the earlier messages.
 struct LoadPreviousMessagesEvent : ActionEvent {};

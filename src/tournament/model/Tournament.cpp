@@ -4,6 +4,7 @@
 
 #include "app/player/User.h"
 #include "foundation/time/NetworkTime.h"
+#include "foundation/utility/ExtensionMethods.h"
 #include "tournament/model/TournamentManager.h"
 
 using namespace std::chrono_literals;
@@ -136,7 +137,8 @@ int Tournament::GetTotalQuvestoCoinsCount() const {
   for (const TournamentReward& row : tournamentRewards) {
     for (const ResourceListItem& item : row.resourceList->resourceItems) {
       if (item.GetResourceType() != ResourceType::quvestoCoin) continue;
-      coins += item.AbsoluteAmount() * row.Range().GetRangeLength();
+      coins =
+          ExtensionMethods::ClampToInt(coins + qint64{item.AbsoluteAmount()} * row.Range().GetRangeLength());
     }
   }
   return coins;

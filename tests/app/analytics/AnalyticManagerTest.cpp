@@ -16,7 +16,7 @@ TEST_F(AnalyticManagerTest, EventsTakeTheServicesForm) {
   const auto gems = ResourceListItem::New(gem, 50);
   const auto mixed =
       ResourceList::New({ResourceListItem::New(goldenChest, 1), gems, ResourceListItem::New(extraDice, -3),
-                         ResourceListItem::New(unlimitedTicket, 0, 3599)});
+                         ResourceListItem::New(unlimitedTicket, 0, 3599s)});
   AnalyticManager::ResourceEvent(mixed, "Chest", "7");
   AnalyticManager::ProgressEvent({"a", "b", "c"});
   AnalyticManager::ProgressEvent({"a", "b", "c", "d"});

@@ -8,7 +8,9 @@
 #include "platform/runtime/Errors.h"
 
 using namespace SmallCatalogue;
+using std::chrono::seconds;
 using testing::ElementsAre;
+using namespace std::chrono_literals;
 
 class PlayerDataTest : public testing::Test, public Owner {
  protected:
@@ -50,23 +52,48 @@ TEST_F(PlayerDataTest, ResourcesAreTypedCardsOrNamedItems) {
   EXPECT_THROW(ResourceManager::GetResourceList(gemsAndCoins)->ResourceItem(), Failure);
 }
 
-TEST_F(PlayerDataTest, DurationsComeAsIntOrLongMilliseconds) {
-  EXPECT_EQ(ResourceListItem::New(SFSObject().PutInt("duration", 1500)).duration, 1);
-  EXPECT_EQ(ResourceListItem::New(SFSObject().PutLong("duration", 2'592'000'000)).duration, 2'592'000);
-  EXPECT_EQ(ResourceListItem::New(SFSObject()).duration, std::nullopt);
+// The longest span that a time from outside is held to, in whole seconds.
+constexpr seconds longest{(latestUnixMillis - earliestUnixMillis) / 1000};
+
+TEST_F(PlayerDataTest, DurationsComeAsIntOrLongMillisecondsAndAreHeldToTheLongestSpan) {
+  const std::pair<SFSObject, std::optional<seconds>> cases[] = {
+      {SFSObject().PutInt("duration", 1500), 1s},
+      {SFSObject().PutLong("duration", 2'592'000'000), 2'592'000s},
+      {SFSObject().PutLong("duration", std::numeric_limits<qint64>::max()), longest},
+      {SFSObject().PutLong("duration", std::numeric_limits<qint64>::min()), -longest},
+      {SFSObject(), std::nullopt},
+  };
+  for (const auto& [data, duration] : cases) EXPECT_EQ(ResourceListItem::New(data).duration, duration);
 }
 
-TEST_F(PlayerDataTest, MergingAddsTimeToTimedItemsAndAmountsToTheRest) {
+TEST_F(PlayerDataTest, MergingAddsTimeToTimedItemsAndAmountsToTheRestAndStopsAtTheEnds) {
   using Item = ResourceListItem;
-  const auto merged = ResourceList::MergeResourceLists(
-      {ResourceList::New({Item::New(ticket, 1, 3600), Item::New(xp, 10), Item::New(gem, 50)}),
-       ResourceList::New({Item::New(gem, 30), Item::New(ticket, 5, 1800), Item::New(xp, 1, 60)})});
-
-  std::vector<std::tuple<int, int, int>> lines;
-  for (const Item& item : merged->resourceItems)
-    lines.emplace_back(item.resourceId, item.Amount(), item.duration.value_or(-1));
-  EXPECT_THAT(lines,
-              ElementsAre(std::tuple(gem, 80, -1), std::tuple(xp, 11, -1), std::tuple(ticket, 1, 5400)));
+  constexpr int most = std::numeric_limits<int>::max(), least = std::numeric_limits<int>::min();
+  const auto never = ResourceListItem::New(SFSObject()
+                                               .PutInt("id", 1)
+                                               .PutInt("resource_id", ticket)
+                                               .PutLong("duration", std::numeric_limits<qint64>::max()));
+  const struct {
+    std::vector<Item> first, second;
+    std::vector<std::tuple<int, int, qint64>> lines;
+  } cases[] = {
+      {{Item::New(ticket, 1, 3600s), Item::New(xp, 10), Item::New(gem, 50)},
+       {Item::New(gem, 30), Item::New(ticket, 5, 1800s), Item::New(xp, 1, 60s)},
+       {{gem, 80, -1}, {xp, 11, -1}, {ticket, 1, 5400}}},
+      {{Item::New(ticket, 1, seconds(most)), Item::New(gem, most), Item::New(xp, least)},
+       {Item::New(ticket, 1, seconds(most)), Item::New(gem, 1), Item::New(xp, -1)},
+       {{gem, most, -1}, {xp, least, -1}, {ticket, 1, 2 * qint64{most}}}},
+      {{never}, {never}, {{ticket, 0, longest.count()}}},
+  };
+  for (const auto& [first, second, expected] : cases) {
+    const auto merged =
+        ResourceList::MergeResourceLists({ResourceList::New(first), ResourceList::New(second)});
+    std::vector<std::tuple<int, int, qint64>> lines;
+    for (const Item& item : merged->resourceItems)
+      lines.emplace_back(item.resourceId, item.Amount(), item.duration.value_or(-1s).count());
+    EXPECT_EQ(lines, expected);
+  }
+  EXPECT_EQ(Item::New(gem, least).AbsoluteAmount(), most);
 }
 
 TEST_F(PlayerDataTest, LevelsEndAtTheirExperience) {
@@ -111,6 +138,9 @@ TEST_F(PlayerDataTest, AffordLooksAtCostsOnlyAndTimedHoldingsRunOut) {
   EXPECT_FALSE(user.Afford(ResourceManager::GetResourceList(price)));
   EXPECT_TRUE(user.Afford(ResourceManager::GetResourceList(coins)));
   EXPECT_TRUE(user.Afford(nullptr));
+  // A debt at the end of an int pays no more than 100 gems.
+  user.ChangeResource({userId, gem, std::numeric_limits<int>::min()});
+  EXPECT_FALSE(user.Afford(ResourceManager::GetResourceList(price)));
 
   user.ChangeResource({userId, ticket, 0, FromUnixMillis(now + 1000)});
   EXPECT_TRUE(user.HasUnlimitedResource(ResourceType::unlimitedTicket));

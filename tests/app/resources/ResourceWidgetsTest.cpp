@@ -33,7 +33,7 @@ TEST_F(ResourceWidgetsTest, AnItemShowsItsAmountItsMinutesOrItsName) {
   auto* widget = Show<ResourceItem>("ResourceItem {}");
   const std::pair<ResourceListItem, QString> cases[] = {
       {ResourceListItem::New(gem, -150), "150"},
-      {ResourceListItem::New(ticket, 1, 3659), "60 دقیقه"},
+      {ResourceListItem::New(ticket, 1, std::chrono::seconds(3659)), "60 دقیقه"},
       {ResourceListItem::New(samovar, 1), "samovar"},
   };
   for (const auto& [item, text] : cases) {

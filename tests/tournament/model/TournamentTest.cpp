@@ -87,6 +87,26 @@ TEST_F(TournamentTest, PrizeRangesEndExclusivelyAndOpenOnesAddNothingToTotals) {
   EXPECT_EQ(tournament.GetTotalQuvestoCoinsCount(), 8 * 3);
 }
 
+TEST_F(TournamentTest, ACoinTotalStopsAtTheLargestInt) {
+  constexpr int most = std::numeric_limits<int>::max();
+  ResourceManager::Initialize(CommonData().PutSFSArray("resource_list_array", Sfs(R"({"lists": [
+        {"id": 7, "resource_list_items": [{"resource_id": 4, "amount": 2147483647}]},
+        {"id": 8, "resource_list_items": [{"resource_id": 4, "amount": -2147483648}]},
+        {"id": 9, "resource_list_items": [{"resource_id": 4, "amount": 5}]}]})")
+                                                                                  .GetSFSArray("lists")));
+  const std::pair<QString, int> cases[] = {
+      {R"([{"rank": 1, "reward_id": 7}, {"rank": 2, "reward_id": 7}])", most},
+      {R"([{"rank": 1, "end_rank": 4, "reward_id": 8}])", most},
+      {R"([{"rank": 1, "reward_id": 9}, {"rank": 2, "end_rank": 2147483647, "reward_id": 9}])", most},
+      {R"([{"rank": 1, "reward_id": 9}, {"rank": 2, "end_rank": 5, "reward_id": 8}])", most},
+      {R"([{"rank": 1, "reward_id": 9}, {"rank": 2, "end_rank": 5, "reward_id": 9}])", 20},
+  };
+  for (const auto& [rewards, coins] : cases) {
+    const Tournament tournament(Row(1, 0, hour, R"({"tournament_rewards": )" + rewards + "}"));
+    EXPECT_EQ(tournament.GetTotalQuvestoCoinsCount(), coins) << rewards.toStdString();
+  }
+}
+
 TEST_F(TournamentTest, AFreeEntranceReturnsStrictlyAfterItsInterval) {
   Register({Row(1, 0, hour).PutLong("free_entrance_interval", 90'500), Row(2, 0, hour)});
   const TournamentPtr tournament = TournamentManager::GetTournament(1);
