@@ -328,6 +328,9 @@ const Breakdown breakdowns[] = {
      noConnection, nullptr, Deadlines::loginReply},
     {"PayloadNeverSent", [](StandIn& standIn) { standIn.server.Drop("InitialData", {}); }, noConnection,
      nullptr, Deadlines::loginPayload},
+    {"PayloadTooLate",
+     [](StandIn& standIn) { standIn.server.Delay("InitialData", {}, Deadlines::loginPayload + 5); },
+     noConnection},
     {"SignUpIsAnError",
      [](StandIn& standIn) {
        standIn.server.Alter("Signup", {}, [](SFSObject& push) { push.PutUtfString("error", "database"); });
@@ -365,7 +368,7 @@ TEST_P(StartUpRefusalsJourneyBreakdown, EndsInOneMessageWhoseButtonStartsAgain) 
     Run(quiet / 2 - 0.5);
     EXPECT_FALSE(Shows("MessageDialog"));
   }
-  Expect("MessageDialog/message", GetParam().message);
+  Expect("MessageDialog/message", GetParam().message, Deadlines::loginPayload + patience);
   if (GetParam().quiet) Shot(QString("refusal-") + GetParam().name);
   // No deadline of the start-up adds a message of its own.
   Run(Deadlines::loginPayload + 1);
