@@ -369,6 +369,7 @@ TEST_P(StartUpRefusalsJourneyBreakdown, EndsInOneMessageWhoseButtonStartsAgain) 
     EXPECT_FALSE(Shows("MessageDialog"));
   }
   Expect("MessageDialog/message", GetParam().message, Deadlines::loginPayload + patience);
+  Run(1);
   if (GetParam().quiet) Shot(QString("refusal-") + GetParam().name);
   // No deadline of the start-up adds a message of its own.
   Run(Deadlines::loginPayload + 1);
