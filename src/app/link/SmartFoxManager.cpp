@@ -161,7 +161,6 @@ void SmartFoxManager::OnPauseChanged(bool paused) {
 
 const SmartFoxManager::StepLimit& SmartFoxManager::LimitOf(Step step) {
   static const std::map<Step, StepLimit> limits{
-      {Step::None, {0, {}}},
       {Step::Handshake, {Deadlines::handshake, "the handshake"}},
       {Step::LoginReply, {Deadlines::loginReply, "the login's reply"}},
       {Step::Signup, {Deadlines::signup, "the sign-up"}},

@@ -5,7 +5,8 @@
 #include "platform/sfs/SmartFox.h"
 
 // The one connection to the game server: it signs up or logs in, and routes every reply and push to its
-// handler. It never reconnects: a broken link ends in a message that reloads the app.
+// handler. It never reconnects: a broken link, or a start-up step that the server leaves unanswered, ends in
+// a message that reloads the app.
 class SmartFoxManager : public Component {
   Q_OBJECT
   QML_ELEMENT
@@ -69,7 +70,7 @@ class SmartFoxManager : public Component {
   void Await(Step step);
   // Whether that step was the one awaited; it is not any more.
   bool Reach(Step step);
-  void StopAwaiting() { Reach(awaited); }
+  void StopAwaiting() { Await(Step::None); }
   void GiveUp();
 
   void LoginToSignupZone();
