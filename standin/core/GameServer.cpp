@@ -47,11 +47,11 @@ void GameServer::Serve(Session& session) {
 void GameServer::Receive(Session& session, const SFSMessage& message) {
   switch (message.action) {
     case Action::Handshake:
-      return session.AnswerHandshake();
+      return Answer(session, session.AnswerHandshake());
     case Action::Login:
       return Login(session, message.params);
     case Action::Logout:
-      session.Write({Action::Logout, SFSObject().PutUtfString("zn", session.zone)});
+      Answer(session, {Action::Logout, SFSObject().PutUtfString("zn", session.zone)});
       return Leave(session);
     case Action::Extension:
       return Dispatch(session, message.params.GetUtfString("c"), message.params.GetSFSObject("p"));
@@ -69,9 +69,9 @@ void GameServer::Login(Session& session, const SFSObject& params) {
   RefuseUnless(session.zone.isEmpty(), "a login without a logout");
 
   const auto refuse = [&](SFSMessage::LoginError error) {
-    session.Write(
-        {Action::Login,
-         SFSObject().PutShort("ec", static_cast<qint16>(error)).PutUtfStringArray("ep", {userName})});
+    Answer(session,
+           {Action::Login,
+            SFSObject().PutShort("ec", static_cast<qint16>(error)).PutUtfStringArray("ep", {userName})});
   };
   if (zone != signupZone && zone != gameZone) return refuse(SFSMessage::LoginError::NoSuchZone);
   if (admission.refusedZones.contains(zone)) return refuse(SFSMessage::LoginError::UnknownUser);
@@ -91,13 +91,13 @@ void GameServer::Login(Session& session, const SFSObject& params) {
 
 void GameServer::Admit(Session& session, const QString& zone, const QString& userName) {
   session.zone = zone;
-  session.Write({Action::Login, SFSObject()
-                                    .PutUtfString("zn", zone)
-                                    .PutUtfString("un", userName)
-                                    .PutInt("id", static_cast<int>(logins.size()))
-                                    .PutShort("pi", 0)
-                                    .PutShort("rs", 0)
-                                    .PutSFSArray("rl", {})});
+  Answer(session, {Action::Login, SFSObject()
+                                      .PutUtfString("zn", zone)
+                                      .PutUtfString("un", userName)
+                                      .PutInt("id", static_cast<int>(logins.size()))
+                                      .PutShort("pi", 0)
+                                      .PutShort("rs", 0)
+                                      .PutSFSArray("rl", {})});
 }
 
 void GameServer::SignUp(Session& session, const QString& deviceId) {
@@ -191,14 +191,29 @@ void GameServer::Deliver(Session& session, const QString& extension, SFSObject p
   for (const InterceptRule& rule : std::vector(intercepts))  // a rule may add or clear rules
     if (rule.extension == extension && (rule.command.isEmpty() || rule.command == command))
       rule.change(delivery);
-  if (delivery.dropped) return;
+  delivery.params = SFSObject().PutUtfString("c", extension).PutSFSObject("p", delivery.params);
+  Write(session, Action::Extension, delivery);
+}
 
-  const SFSMessage message{Action::Extension,
-                           SFSObject().PutUtfString("c", extension).PutSFSObject("p", delivery.params)};
+void GameServer::Answer(Session& session, const SFSMessage& message) {
+  Delivery delivery{message.params};
+  for (const auto& [action, change] : std::vector(answerIntercepts))
+    if (action == message.action) change(delivery);
+  Write(session, message.action, delivery);
+}
+
+void GameServer::Write(Session& session, Action action, const Delivery& delivery) {
+  if (delivery.dropped) return;
+  const SFSMessage message{action, delivery.params};
   if (delivery.delaySeconds > 0)
     session.WriteLater(message, delivery.delaySeconds);
   else
     session.Write(message);
+}
+
+void GameServer::Send(Player& player, const SFSMessage& message) {
+  for (Session& session : sessions)
+    if (session.player == &player) session.Write(message);
 }
 
 bool GameServer::IsOnline(const Player& player) const {
@@ -227,6 +242,10 @@ void GameServer::Delay(const QString& extension, const QString& command, double 
 
 void GameServer::Drop(const QString& extension, const QString& command) {
   Intercept(extension, command, [](Delivery& delivery) { delivery.dropped = true; });
+}
+
+void GameServer::Intercept(SFSMessage::Action action, std::function<void(Delivery&)> change) {
+  answerIntercepts.emplace_back(action, std::move(change));
 }
 
 void GameServer::CutLink() {

@@ -54,6 +54,8 @@ class GameServer {
   bool IsOnline(const Player& player) const;
   // Reaches the player if online, with any new "transactions". During a request it follows the reply.
   void Send(Player& player, const QString& extension, const SFSObject& params);
+  // Writes a message of any kind to the player at once, unasked and untouched.
+  void Send(Player& player, const SFSMessage& message);
 
   // The account last used. Before any, it is the one that the first sign-up will get, so a test can prepare
   // it.
@@ -64,7 +66,12 @@ class GameServer {
   void Alter(const QString& extension, const QString& command, std::function<void(SFSObject&)> change);
   void Delay(const QString& extension, const QString& command, double seconds);
   void Drop(const QString& extension, const QString& command);
-  void ClearIntercepts() { intercepts.clear(); }
+  // The same for the answers to a handshake, a login or a logout, whose params are the message's own.
+  void Intercept(SFSMessage::Action action, std::function<void(Delivery&)> change);
+  void ClearIntercepts() {
+    intercepts.clear();
+    answerIntercepts.clear();
+  }
 
   // Closes every client's socket without a word.
   void CutLink();
@@ -94,11 +101,14 @@ class GameServer {
   void Leave(Session& session);
   void Dispatch(Session& session, const QString& extension, const SFSObject& params);
   void Deliver(Session& session, const QString& extension, SFSObject params);
+  void Answer(Session& session, const SFSMessage& message);
+  static void Write(Session& session, SFSMessage::Action action, const Delivery& delivery);
 
   StandIn& standIn;
   QTcpServer listener;
   std::list<Session> sessions;
   std::vector<InterceptRule> intercepts;
+  std::vector<std::pair<SFSMessage::Action, std::function<void(Delivery&)>>> answerIntercepts;
   std::optional<std::vector<std::function<void()>>> afterReply;  // present while a request is handled
   Player* localPlayer = nullptr;
 };

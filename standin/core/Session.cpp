@@ -43,12 +43,11 @@ Task Session::WriteLater(SFSMessage message, double seconds) {
 
 void Session::Close() { socket->abort(); }
 
-void Session::AnswerHandshake() {
+SFSMessage Session::AnswerHandshake() {
   token = QUuid::createUuid().toString(QUuid::Id128);
-  Write({SFSMessage::Action::Handshake, SFSObject()
-                                            .PutUtfString("tk", token)
-                                            .PutInt("ct", compressionThreshold)
-                                            .PutInt("ms", maxMessageSize)});
+  return {
+      SFSMessage::Action::Handshake,
+      SFSObject().PutUtfString("tk", token).PutInt("ct", compressionThreshold).PutInt("ms", maxMessageSize)};
 }
 
 bool Session::Proves(const QString& proof, const QString& password) const {

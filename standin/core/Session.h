@@ -23,7 +23,8 @@ class Session : public Owner {
   Task WriteLater(SFSMessage message, double seconds);
   void Close();
 
-  void AnswerHandshake();
+  // Starts a new token, and returns the answer that carries it.
+  SFSMessage AnswerHandshake();
   bool Proves(const QString& proof, const QString& password) const;
 
   QTcpSocket* const socket;  // owned by the listening server

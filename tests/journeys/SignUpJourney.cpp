@@ -10,6 +10,7 @@
 #include "app/player/UserHandler.h"
 #include "platform/device/Device.h"
 #include "platform/runtime/Application.h"
+#include "platform/sfs/SFSMessage.h"
 
 using testing::ElementsAre;
 
@@ -77,6 +78,9 @@ TEST_F(SignUpJourney, ANewPlayerReachesTheMenuAndComesBackToTheSameAccount) {
 
 TEST_F(SignUpJourney, ASignUpPushedIntoTheGameChangesNothing) {
   StartAtMenu();
+  // This connection has not signed up, so a refused login would sign up anew.
+  Restart();
+  WaitForScene(SceneName::Menu);
   const standin::Player& stranger = standIn.store.CreatePlayer("another device");
   const SFSObject account = stranger.AccountRecord().PutSFSObject("profile", stranger.ProfileRecord());
   const SFSObject pushes[] = {
@@ -84,12 +88,28 @@ TEST_F(SignUpJourney, ASignUpPushedIntoTheGameChangesNothing) {
       SFSObject().PutSFSObject("user", account).PutUtfString("warning", "too many accounts"),
       SFSObject().PutUtfString("error", "limit exceed").PutUtfString("access_token", "token"),
   };
-  for (const SFSObject& push : pushes) {
-    standIn.server.Send(player, "Signup", push);
-    Run(2);
-    EXPECT_FALSE(Shows("MessageDialog")) << push.GetDump().toStdString();
+  // Nothing, or a login reply that the app never asked for.
+  const std::optional<SFSMessage> leads[] = {
+      std::nullopt,
+      SFSMessage{SFSMessage::Action::Login, SFSObject()
+                                                .PutUtfString("zn", "SignupZone")
+                                                .PutUtfString("un", "another device")
+                                                .PutInt("id", 9)
+                                                .PutShort("pi", 0)
+                                                .PutShort("rs", 0)
+                                                .PutSFSArray("rl", {})},
+      SFSMessage{SFSMessage::Action::Login, SFSObject().PutShort("ec", 2).PutUtfStringArray("ep", {"x"})},
+  };
+  for (const auto& lead : leads) {
+    for (const SFSObject& push : pushes) {
+      if (lead) standIn.server.Send(player, *lead);
+      standIn.server.Send(player, "Signup", push);
+      Run(2);
+      EXPECT_FALSE(Shows("MessageDialog"))
+          << (lead ? lead->params.GetDump().toStdString() + " then " : "") << push.GetDump().toStdString();
+    }
   }
-  EXPECT_THAT(Zones(), ElementsAre("SignupZone", "GameZone"));
+  EXPECT_THAT(Zones(), ElementsAre("SignupZone", "GameZone", "GameZone"));
   Restart();
   WaitForScene(SceneName::Menu);
   EXPECT_EQ(Shared<User>().id, player.id);

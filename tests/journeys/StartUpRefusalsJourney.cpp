@@ -2,12 +2,15 @@
 #include "app/config/BuildSetting.h"
 #include "app/link/SmartFoxManager.h"
 #include "app/player/User.h"
+#include "platform/runtime/Application.h"
 #include "platform/runtime/Space.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/Picture.h"
 
 using standin::StandIn;
+using Action = SFSMessage::Action;
+using Deadlines = SmartFoxManager::Deadlines;
 using testing::ElementsAre;
 
 namespace {
@@ -267,6 +270,8 @@ struct Breakdown {
   std::function<void(StandIn&)> cause;
   const char* message;
   const char* caughtError = nullptr;
+  // Seconds after the launch that pass without a message, for a server that falls silent.
+  double quiet = 0;
 };
 
 void PrintTo(const Breakdown& breakdown, std::ostream* out) { *out << breakdown.name; }
@@ -283,6 +288,15 @@ auto Content(standin::ContentHost::Fault fault) {
   return [=](StandIn& standIn) { standIn.content.fault = fault; };
 }
 
+// Unanswered, or only for a login to that zone.
+auto Silence(Action action, const QString& zone = {}) {
+  return [=](StandIn& standIn) {
+    standIn.server.Intercept(action, [=](standin::GameServer::Delivery& answer) {
+      answer.dropped = zone.isEmpty() || answer.params.GetUtfString("zn") == zone;
+    });
+  };
+}
+
 using enum standin::ContentHost::Fault;
 
 const Breakdown breakdowns[] = {
@@ -293,6 +307,35 @@ const Breakdown breakdowns[] = {
      noConnection},
     {"SignUpRefused", Refuse("SignupZone"), noConnection},
     {"EveryLoginRefused", Refuse("GameZone"), noConnection},
+    {"HandshakeUnanswered", Silence(Action::Handshake), noConnection, nullptr, Deadlines::handshake},
+    {"SignUpLoginUnanswered", Silence(Action::Login, "SignupZone"), noConnection, nullptr,
+     Deadlines::loginReply},
+    {"SignUpNeverSent", [](StandIn& standIn) { standIn.server.Drop("Signup", {}); }, noConnection, nullptr,
+     Deadlines::signup},
+    {"SignUpOvertakesItsLoginReply",
+     [](StandIn& standIn) {
+       standIn.server.Intercept(Action::Login, [](standin::GameServer::Delivery& answer) {
+         if (answer.params.GetUtfString("zn") == "SignupZone") answer.delaySeconds = 1;
+       });
+     },
+     noConnection, nullptr, Deadlines::signup},
+    {"LogoutUnanswered", Silence(Action::Logout), noConnection, nullptr, Deadlines::logoutReply},
+    {"GameLoginUnanswered",
+     [](StandIn& standIn) {
+       Silence(Action::Login, "GameZone")(standIn);
+       standIn.server.Drop("InitialData", {});
+     },
+     noConnection, nullptr, Deadlines::loginReply},
+    {"PayloadNeverSent", [](StandIn& standIn) { standIn.server.Drop("InitialData", {}); }, noConnection,
+     nullptr, Deadlines::loginPayload},
+    {"PayloadTooLate",
+     [](StandIn& standIn) { standIn.server.Delay("InitialData", {}, Deadlines::loginPayload + 5); },
+     noConnection},
+    {"SignUpIsAnError",
+     [](StandIn& standIn) {
+       standIn.server.Alter("Signup", {}, [](SFSObject& push) { push.PutUtfString("error", "database"); });
+     },
+     unexpectedError},
     {"PayloadIsAnError", Spoil([](SFSObject& payload) { payload.PutUtfString("error", "database"); }),
      unexpectedError},
     {"PayloadLacksTheUser", Spoil([](SFSObject& payload) { payload.RemoveElement("user"); }), unexpectedError,
@@ -316,8 +359,20 @@ TEST_P(StartUpRefusalsJourneyBreakdown, EndsInOneMessageWhoseButtonStartsAgain) 
   if (GetParam().caughtError) error.emplace(GetParam().caughtError);
   GetParam().cause(standIn);
   LaunchAsReturningPlayer();
-  Expect("MessageDialog/message", GetParam().message);
-  Run(2);
+  if (const double quiet = GetParam().quiet) {
+    // An hour's pause is no silence of the server's.
+    Run(quiet / 2);
+    Application::SetPaused(true);
+    Clock::Skip(std::chrono::hours(1));
+    Application::SetPaused(false);
+    Run(quiet / 2 - 0.5);
+    EXPECT_FALSE(Shows("MessageDialog"));
+  }
+  Expect("MessageDialog/message", GetParam().message, Deadlines::loginPayload + patience);
+  Run(1);
+  if (GetParam().quiet) Shot(QString("refusal-") + GetParam().name);
+  // No deadline of the start-up adds a message of its own.
+  Run(Deadlines::loginPayload + 1);
   EXPECT_EQ(Screen::Active("MessageDialog").size(), 1);
   EXPECT_LE(standIn.server.logins.size(), 2);
   EXPECT_EQ(Scenes::Find("Menu"), nullptr);
@@ -325,6 +380,8 @@ TEST_P(StartUpRefusalsJourneyBreakdown, EndsInOneMessageWhoseButtonStartsAgain) 
   Mend();
   Tap("MessageDialog/green");
   WaitForScene(SceneName::Menu);
+  // Nor does one that the reload has left behind.
+  Run(Deadlines::loginPayload + 1);
   EXPECT_FALSE(Shows("MessageDialog"));
 }
 

@@ -9,8 +9,9 @@
 #include "platform/storage/Preferences.h"
 
 void InitialDataHandler::OnCreated() {
-  SmartFoxManager::AddRequestHandler(
-      "InitialData", Bind([this](const SFSObject& payload) { InitialDataReceived(payload); }));
+  SmartFoxManager::AddRequestHandler(SmartFoxManager::loginPayload, Bind([this](const SFSObject& payload) {
+                                       InitialDataReceived(payload);
+                                     }));
 }
 
 void InitialDataHandler::InitialDataReceived(const SFSObject& payload) {

@@ -12,6 +12,7 @@
 #include "platform/device/Device.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Tweens.h"
 #include "platform/storage/Preferences.h"
 
 namespace {
@@ -65,6 +66,11 @@ void SmartFoxManager::OnCreated() {
   RequestFrames();
 }
 
+void SmartFoxManager::Connect(const QString& host, int port) {
+  Await(Step::Handshake);
+  smartFox.Connect(host, port);
+}
+
 void SmartFoxManager::OnDestroyed() {
   Log::Info("OnDestroy");
   if (smartFox.IsConnected()) smartFox.Disconnect();
@@ -87,6 +93,7 @@ void SmartFoxManager::Serve(RequestHandler& handler) {
 }
 
 void SmartFoxManager::OnConnection(const Params& params) {
+  Reach(Step::Handshake);
   if (!ExtensionMethods::Get<bool>(params, "success")) {
     Log::Error("connection error!");
     return FatalMessages::ShowConnectionError();
@@ -100,13 +107,16 @@ void SmartFoxManager::OnConnection(const Params& params) {
 }
 
 void SmartFoxManager::OnConnectionLost(const Params& params) {
+  StopAwaiting();
   if (ExtensionMethods::Get<QString>(params, "reason") != "manual") FatalMessages::ShowConnectionError();
 }
 
 void SmartFoxManager::OnLogin(const Params& params) {
   const QString zone = ExtensionMethods::Get<QString>(params, "zone");
   Log::Info("Joined " + zone);
-  awaitingSignup = zone == signupZone;
+  // Only the reply to the client's own login leads on: any other could have the device signed up anew.
+  if (!Reach(Step::LoginReply)) return Log::Warning("An unasked login reply is ignored");
+  Await(loginZone == signupZone ? Step::Signup : Step::LoginPayload);
 }
 
 void SmartFoxManager::OnLogout(const Params&) {
@@ -115,6 +125,7 @@ void SmartFoxManager::OnLogout(const Params&) {
 }
 
 void SmartFoxManager::OnLoginError(const Params&) {
+  if (!Reach(Step::LoginReply)) return Log::Warning("An unasked login refusal is ignored");
   if (hasTriedSignup) return FatalMessages::ShowConnectionError();
   LocalData::Clear();
   LoginToSignupZone();
@@ -123,8 +134,11 @@ void SmartFoxManager::OnLoginError(const Params&) {
 void SmartFoxManager::OnExtensionResponse(const Params& params) {
   const QString name = ExtensionMethods::Get<QString>(params, "cmd");
   const auto response = ExtensionMethods::Get<SFSObject>(params, "params");
+  // Whatever the start-up awaited, the payload ends it.
+  if (name == loginPayload) StopAwaiting();
   if (const auto error = response.FindUtfString("error"); error && *error != limitExceed) {
     Log::Error(name + " answered with the error: " + *error);
+    StopAwaiting();  // the message ends the start-up too
     return FatalMessages::ShowUnexpectedError();
   }
   if (Log::IsEnabled())
@@ -145,21 +159,60 @@ void SmartFoxManager::OnPauseChanged(bool paused) {
     FatalMessages::ShowConnectionError();
 }
 
+const SmartFoxManager::StepLimit& SmartFoxManager::LimitOf(Step step) {
+  static const std::map<Step, StepLimit> limits{
+      {Step::Handshake, {Deadlines::handshake, "the handshake"}},
+      {Step::LoginReply, {Deadlines::loginReply, "the login's reply"}},
+      {Step::Signup, {Deadlines::signup, "the sign-up"}},
+      {Step::LogoutReply, {Deadlines::logoutReply, "the logout's reply"}},
+      {Step::LoginPayload, {Deadlines::loginPayload, "the login payload"}},
+  };
+  return limits.at(step);
+}
+
+void SmartFoxManager::Await(Step step) {
+  deadline.CancelPending();
+  awaited = step;
+  // On game time, which stands still while the app is paused.
+  if (step != Step::None) Tweens::DelayedCall(&deadline, LimitOf(step).seconds, [this] { GiveUp(); });
+}
+
+bool SmartFoxManager::Reach(Step step) {
+  if (awaited != step) return false;
+  Await(Step::None);
+  return true;
+}
+
+void SmartFoxManager::GiveUp() {
+  Log::Warning("The server never sent " + LimitOf(awaited).what);
+  StopAwaiting();
+  // Whatever came late would start the game under the message.
+  smartFox.Disconnect();
+  FatalMessages::ShowConnectionError();
+}
+
 void SmartFoxManager::LoginToSignupZone() {
   hasTriedSignup = true;
-  smartFox.Login(Device::UniqueId(), {}, signupZone);
+  Login(signupZone, Device::UniqueId(), {}, {});
 }
 
 void SmartFoxManager::LoginToGameZone() {
   SFSObject params;
   params.PutUtfString("client_version", Device::Version());
   params.PutUtfString("client_store", NameOf(BuildSetting::Instance().selectedStoreList));
-  smartFox.Login(Shared<User>().username, Shared<User>().password, gameZone, params);
+  Login(gameZone, Shared<User>().username, Shared<User>().password, params);
+}
+
+void SmartFoxManager::Login(const QString& zone, const QString& userName, const QString& password,
+                            const SFSObject& params) {
+  loginZone = zone;
+  Await(Step::LoginReply);
+  smartFox.Login(userName, password, zone, params);
 }
 
 void SmartFoxManager::SignupReceived(const SFSObject& push) {
   // Anywhere else it would replace the player's account with one nobody asked for.
-  if (!std::exchange(awaitingSignup, false)) return Log::Warning("An unasked sign-up is ignored");
+  if (!Reach(Step::Signup)) return Log::Warning("An unasked sign-up is ignored");
   if (push.GetUtfString("error") == limitExceed) {
     FatalMessages::ShowRestrictedAccount(
         [token = push.GetUtfString("access_token")] { Statics::OpenSupportPage(token); });
@@ -175,5 +228,6 @@ void SmartFoxManager::SignupReceived(const SFSObject& push) {
 void SmartFoxManager::SaveUserDataAndLogout(const SFSObject& push) {
   Preferences::SetInt(TooManyAccountsWarningKey, 1);
   LocalData::SaveUser(Require(push.FindSFSObject("user"), "the new account"));
+  Await(Step::LogoutReply);
   smartFox.Logout();
 }

@@ -5,7 +5,8 @@
 #include "platform/sfs/SmartFox.h"
 
 // The one connection to the game server: it signs up or logs in, and routes every reply and push to its
-// handler. It never reconnects: a broken link ends in a message that reloads the app.
+// handler. It never reconnects: a broken link, or a start-up step that the server leaves unanswered, ends in
+// a message that reloads the app.
 class SmartFoxManager : public Component {
   Q_OBJECT
   QML_ELEMENT
@@ -13,6 +14,18 @@ class SmartFoxManager : public Component {
  public:
   static constexpr auto TooManyAccountsWarningKey = "TooManyAccountsWarningAcknowledged";
   static constexpr auto tooManyAccounts = "too many accounts";
+  // The push that brings the login payload.
+  static constexpr auto loginPayload = "InitialData";
+
+  // How long each step of the start-up waits for the server before the link counts as dead: far longer than a
+  // slow phone network takes. A paused app's time does not count.
+  struct Deadlines {
+    static constexpr double handshake = 30;
+    static constexpr double loginReply = 30;
+    static constexpr double signup = 30;
+    static constexpr double logoutReply = 30;
+    static constexpr double loginPayload = 60;
+  };
 
   // Before the login.
   static inline Event<> Connected;
@@ -23,7 +36,7 @@ class SmartFoxManager : public Component {
   static SmartFox* GetSmartFox();
   static void Disconnect();
 
-  void Connect(const QString& host, int port) { smartFox.Connect(host, port); }
+  void Connect(const QString& host, int port);
 
  protected:
   void OnCreated() override;
@@ -32,6 +45,14 @@ class SmartFoxManager : public Component {
 
  private:
   using Params = SmartFox::EventParams;
+
+  // What the start-up waits for from the server.
+  enum class Step { None, Handshake, LoginReply, Signup, LogoutReply, LoginPayload };
+  struct StepLimit {
+    double seconds;
+    QString what;
+  };
+  static const StepLimit& LimitOf(Step step);
 
   void Listen(SmartFox::ClientEvent& event, const QString& name,
               void (SmartFoxManager::*step)(const Params&) = {});
@@ -45,8 +66,16 @@ class SmartFoxManager : public Component {
   void OnExtensionResponse(const Params& params);
   void OnPauseChanged(bool paused);
 
+  // Replaces the step awaited, and its deadline.
+  void Await(Step step);
+  // Whether that step was the one awaited; it is not any more.
+  bool Reach(Step step);
+  void StopAwaiting() { Await(Step::None); }
+  void GiveUp();
+
   void LoginToSignupZone();
   void LoginToGameZone();
+  void Login(const QString& zone, const QString& userName, const QString& password, const SFSObject& params);
   void SignupReceived(const SFSObject& push);
   // The player has read that the device holds many accounts.
   void ContinueAfterWarning(const SFSObject& push) { SaveUserDataAndLogout(push); }
@@ -55,6 +84,9 @@ class SmartFoxManager : public Component {
   SmartFox smartFox;
   // One sign-up to a connection, or a server that refuses everybody would keep the start going round.
   bool hasTriedSignup = false;
-  // Logged into the sign-up zone, and its one answer not yet taken.
-  bool awaitingSignup = false;
+  Step awaited = Step::None;
+  // Of the login whose reply is awaited.
+  QString loginZone;
+  // Holds the deadline of the step awaited.
+  Owner deadline;
 };
