@@ -195,7 +195,9 @@ void GameServer::Deliver(Session& session, const QString& extension, SFSObject p
 
   const SFSMessage message{Action::Extension,
                            SFSObject().PutUtfString("c", extension).PutSFSObject("p", delivery.params)};
-  if (delivery.delaySeconds > 0)
+  if (delivery.stalls)
+    session.Stall(message);
+  else if (delivery.delaySeconds > 0)
     session.WriteLater(message, delivery.delaySeconds);
   else
     session.Write(message);
