@@ -2,6 +2,7 @@
 #include "app/config/BuildSetting.h"
 #include "app/link/SmartFoxManager.h"
 #include "app/player/User.h"
+#include "platform/network/Deadlines.h"
 #include "platform/runtime/Space.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
@@ -56,10 +57,12 @@ class StartUpRefusalsJourney : public Journey {
   void Mend() {
     standIn.route.answer = goodAnswer;
     standIn.route.down = false;
+    standIn.route.drips = false;
     standIn.server.admission = {};
     standIn.server.ClearIntercepts();
     standIn.content.fault = standin::ContentHost::Fault::None;
     standIn.content.hiddenKeys.clear();
+    standIn.content.drippingFile.clear();
   }
 
   QJsonObject& answer = standIn.route.answer;
@@ -191,6 +194,18 @@ TEST_F(StartUpRefusalsJourney, ARetryAfterTheRouteWasDownNamesTheBuildsStore) {
   EXPECT_EQ(standIn.web.Received("/route/").back().query.queryItemValue("bs"), "CafeBazaar");
 }
 
+TEST_F(StartUpRefusalsJourney, ARouteAnswerThatDripsEndsInTheRouteErrorWhoseRetryWorks) {
+  standIn.route.drips = true;
+  LaunchAsReturningPlayer();
+  // Each address is asked again until three retries are spent between them.
+  Expect("gate/message", noConnection, 4 * Deadlines::routeSeconds);
+  Look("route-drips");
+  EXPECT_EQ(GateButtons(), QStringList{"retry"});
+  Mend();
+  Tap("gate/retry");
+  WaitForScene(SceneName::Menu);
+}
+
 TEST_F(StartUpRefusalsJourney, ARestrictedOrBannedPlayerCanAskSupportOrLeave) {
   for (const bool banned : {false, true}) {
     Quit();
@@ -302,6 +317,8 @@ const Breakdown breakdowns[] = {
     {"CatalogueDown", Content(CatalogueDown), downloadError},
     {"FilesDown", Content(FilesDown), downloadError},
     {"FilesCorrupt", Content(FilesCorrupt), downloadError},
+    {"FileDrips", [](StandIn& standIn) { standIn.content.drippingFile = "asset_container/resource_gem.svg"; },
+     downloadError},
     {"NoPictureContainer",
      [](StandIn& standIn) { standIn.content.hiddenKeys = QStringList{"asset_container"}; }, downloadError},
 };
@@ -316,7 +333,8 @@ TEST_P(StartUpRefusalsJourneyBreakdown, EndsInOneMessageWhoseButtonStartsAgain) 
   if (GetParam().caughtError) error.emplace(GetParam().caughtError);
   GetParam().cause(standIn);
   LaunchAsReturningPlayer();
-  Expect("MessageDialog/message", GetParam().message);
+  // A file that drips fails only at its deadline.
+  Expect("MessageDialog/message", GetParam().message, 2 * Deadlines::FileSeconds(16 << 10));
   Run(2);
   EXPECT_EQ(Screen::Active("MessageDialog").size(), 1);
   EXPECT_LE(standIn.server.logins.size(), 2);
