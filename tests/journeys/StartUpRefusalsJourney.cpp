@@ -109,6 +109,11 @@ TEST_F(StartUpRefusalsJourney, EachRouteAnswerThatStopsTheStartHasItsPanel) {
        "قطع ارتباط",
        noConnection,
        {"retry"}},
+      {"port-past-16-bits",
+       R"({"errorCode": 0, "server": {"host": "127.0.0.1", "ports": [70000]}})",
+       "قطع ارتباط",
+       noConnection,
+       {"retry"}},
   };
 
   for (const auto& each : cases) {

@@ -91,3 +91,23 @@ TEST_F(RouterTest, ASavedAddressIsAskedAloneAndForgottenWhenItFails) {
   EXPECT_THAT(Finish(), ElementsAre("found"));
   EXPECT_FALSE(RouterConfig::HasSavedRouteApi());
 }
+
+TEST_F(RouterTest, APortOutsideOneTo65535IsABadAnswer) {
+  const auto unreadable = "the answer cannot be read";
+  const struct {
+    const char* port;
+    const char* outcome;
+  } cases[] = {{"0", unreadable},     {"1", "1"},         {"65535", "65535"},     {"65536", unreadable},
+               {"70000", unreadable}, {"-1", unreadable}, {"9933.5", unreadable}, {R"("9933")", unreadable}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.port);
+    const size_t before = web.Received("/").size();
+    Serve("/", 200, QByteArray(R"({"server": {"host": "found", "ports": [)") + each.port + "]}}");
+    router.GetRouteData(
+        "android", "Myket",
+        [this](const RouteData& data) { calls.append(QString::number(data.server.ports.front())); },
+        [this](const QString& error) { calls.append(error); });
+    EXPECT_THAT(Finish(), ElementsAre(each.outcome));
+    if (each.outcome == unreadable) EXPECT_EQ(web.Received("/").size() - before, 5);
+  }
+}
