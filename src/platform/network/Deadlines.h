@@ -8,7 +8,7 @@ namespace Deadlines {
 
 // From the first byte of a server's message to its last. The login payload is the longest.
 constexpr double messageSeconds = 60;
-// A whole HTTP answer whose size is not known beforehand, from the moment it is asked.
+// A whole HTTP answer whose size is not known beforehand, from the moment that it is sent.
 constexpr double answerSeconds = 60;
 // The route answer is small, and asked again a few times before the player hears of it.
 constexpr double routeSeconds = 15;
