@@ -205,7 +205,9 @@ void GameServer::Answer(Session& session, const SFSMessage& message) {
 void GameServer::Write(Session& session, Action action, const Delivery& delivery) {
   if (delivery.dropped) return;
   const SFSMessage message{action, delivery.params};
-  if (delivery.delaySeconds > 0)
+  if (delivery.stalls)
+    session.Stall(message);
+  else if (delivery.delaySeconds > 0)
     session.WriteLater(message, delivery.delaySeconds);
   else
     session.Write(message);

@@ -34,6 +34,7 @@ class GameServer {
     SFSObject params;
     double delaySeconds = 0;  // later messages overtake it
     bool dropped = false;
+    bool stalls = false;  // half of it goes, and after it nothing more on that link
   };
 
   // How logins are treated from now on.

@@ -31,9 +31,17 @@ std::optional<SFSMessage> Session::Read() {
 }
 
 void Session::Write(const SFSMessage& message) {
-  if (socket->state() != QAbstractSocket::ConnectedState) return;
+  if (socket->state() != QAbstractSocket::ConnectedState || stalled) return;
   socket->write(SFSCodec::EncodeFrame(message.ToSFSObject(), compressionThreshold));
   socket->flush();
+}
+
+void Session::Stall(const SFSMessage& message) {
+  if (socket->state() != QAbstractSocket::ConnectedState || stalled) return;
+  const QByteArray frame = SFSCodec::EncodeFrame(message.ToSFSObject(), compressionThreshold);
+  socket->write(frame.first(frame.size() / 2));
+  socket->flush();
+  stalled = true;
 }
 
 Task Session::WriteLater(SFSMessage message, double seconds) {

@@ -21,6 +21,8 @@ class Session : public Owner {
   std::optional<SFSMessage> Read();
   void Write(const SFSMessage& message);
   Task WriteLater(SFSMessage message, double seconds);
+  // Writes the first half of the message's frame, and from then on nothing, as a link that died mid-way.
+  void Stall(const SFSMessage& message);
   void Close();
 
   // Starts a new token, and returns the answer that carries it.
@@ -34,6 +36,7 @@ class Session : public Owner {
  private:
   SFSFrameReader frames;
   QString token;
+  bool stalled = false;
 };
 
 }  // namespace standin

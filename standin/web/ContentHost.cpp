@@ -35,6 +35,7 @@ WebReply ContentHost::ServeFile(const QString& name) {
   ++filesServed;
   WebReply reply = WebReply::File(directory, name);
   if (fault == Fault::FilesCorrupt && !reply.body.isEmpty()) reply.body.back() ^= 1;  // the size stays right
+  if (name == drippingFile) reply.dripSeconds = 1;
   return reply;
 }
 

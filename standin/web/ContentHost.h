@@ -14,6 +14,7 @@ class ContentHost {
   const QString url;
   Fault fault = Fault::None;
   QStringList hiddenKeys;  // left out of the catalogue
+  QString drippingFile;    // "key/name": its body goes a byte a second
   int filesServed = 0;
 
  private:

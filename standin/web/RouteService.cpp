@@ -17,7 +17,9 @@ RouteService::RouteService(WebServer& web, int gamePort, const QString& contentU
     constexpr int missingParameters = 2;
     for (const char* key : {"bid", "ver", "pf", "tzd", "ln", "bs"})
       if (!request.query.hasQueryItem(key)) return WebReply::Json({{"errorCode", missingParameters}});
-    return WebReply::Json(answer);
+    WebReply reply = WebReply::Json(answer);
+    if (drips) reply.dripSeconds = 1;
+    return reply;
   });
 }
 

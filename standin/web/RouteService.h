@@ -12,6 +12,7 @@ class RouteService {
   QStringList urls;
   QJsonObject answer;  // edit it for maintenance, an update or an announcement
   bool down = false;
+  bool drips = false;  // the answer goes a byte a second
 };
 
 }  // namespace standin

@@ -4,7 +4,11 @@
 #include <QHttpServer>
 #include <QJsonDocument>
 #include <QMimeDatabase>
+#include <QPointer>
+#include <QTcpSocket>
 #include <algorithm>
+
+#include "platform/runtime/Wait.h"
 
 namespace standin {
 
@@ -26,7 +30,12 @@ WebServer::WebServer(int wantedPort, std::function<void(const QString&)> complai
     WebRequest request{incoming.url().path(), {}, incoming.query(), {}, incoming.body()};
     for (const auto& [name, value] : incoming.headers()) request.headers.insert(name.toLower(), value);
     const WebReply reply = Answer(std::move(request));
-    responder.write(reply.body, reply.mimeType, static_cast<QHttpServerResponder::StatusCode>(reply.status));
+    if (reply.dripSeconds > 0) {
+      Drip(responder.socket(), reply);
+    } else {
+      responder.write(reply.body, reply.mimeType,
+                      static_cast<QHttpServerResponder::StatusCode>(reply.status));
+    }
   });
   port = server->listen(QHostAddress::LocalHost, static_cast<quint16>(wantedPort));
   if (port == 0) throw std::runtime_error("cannot listen on port " + std::to_string(wantedPort));
@@ -42,6 +51,21 @@ std::vector<WebRequest> WebServer::Received(const QString& prefix) const {
   std::ranges::copy_if(requests, std::back_inserter(found),
                        [&](const WebRequest& request) { return request.path.startsWith(prefix); });
   return found;
+}
+
+Task WebServer::Drip(QTcpSocket* socket, WebReply reply) {
+  const QPointer<QTcpSocket> alive = socket;
+  socket->write(QString("HTTP/1.1 %1 Drip\r\nContent-Type: %2\r\nContent-Length: %3\r\n\r\n")
+                    .arg(reply.status)
+                    .arg(reply.mimeType, QString::number(reply.body.size()))
+                    .toLatin1());
+  ++dripping;
+  for (const char byte : reply.body) {
+    co_await WaitUnscaled(reply.dripSeconds);
+    if (!alive || alive->state() != QAbstractSocket::ConnectedState) break;
+    alive->write(&byte, 1);
+  }
+  --dripping;
 }
 
 WebReply WebServer::Answer(WebRequest request) {

@@ -8,7 +8,10 @@
 #include <map>
 #include <memory>
 
+#include "platform/runtime/Task.h"
+
 class QHttpServer;
+class QTcpSocket;
 
 namespace standin {
 
@@ -29,10 +32,12 @@ struct WebReply {
   int status = 200;
   QByteArray mimeType = "text/plain";
   QByteArray body = {};
+  // Above 0, the body goes a byte at a time, this many seconds apart, as over a link that all but stalls.
+  double dripSeconds = 0;
 };
 
 // The one HTTP server behind the route service, the content host and the pages.
-class WebServer {
+class WebServer : public Owner {
  public:
   using Handler = std::function<WebReply(const WebRequest&)>;
 
@@ -46,15 +51,19 @@ class WebServer {
 
   // Every request so far whose path starts with `prefix`.
   std::vector<WebRequest> Received(const QString& prefix) const;
+  // Replies whose body is still dripping.
+  int Dripping() const { return dripping; }
 
  private:
   WebReply Answer(WebRequest request);
+  Task Drip(QTcpSocket* socket, WebReply reply);
 
   std::unique_ptr<QHttpServer> server;
   int port = 0;
   std::function<void(const QString&)> complain;
   std::map<QString, Handler, std::greater<>> routes;  // a longer prefix sorts before its own beginning
   std::vector<WebRequest> requests;
+  int dripping = 0;
 };
 
 }  // namespace standin

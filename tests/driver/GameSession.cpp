@@ -20,8 +20,9 @@ GameSession::GameSession(const Options& options)
     standIn.emplace(
         standin::Options{.dataDir = temporaryDir ? QString() : dataDir + "/standin", .seed = options.seed});
   }
-  // A backend outside this process lives in real time.
-  needsRealTime = [this] { return !standIn || Http::RequestsInFlight() > 0; };
+  // A backend outside this process lives in real time. A reply that the stand-in drips follows the stepped
+  // clock, so waiting for it in real time would only slow the test.
+  needsRealTime = [this] { return !standIn || Http::RequestsInFlight() > standIn->web.Dripping(); };
   Application::QuitRequested.Subscribe(this, [this] { quitRequested = true; });
   PowerOn();
 }

@@ -4,6 +4,7 @@
 #include "app/link/SmartFoxManager.h"
 #include "app/player/User.h"
 #include "app/player/UserHandler.h"
+#include "platform/network/Deadlines.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/ui/Button.h"
@@ -67,6 +68,20 @@ TEST_F(ReloadJourney, ACutLinkBringsThePlayerBackThreeTimesWithNothingDoubled) {
   Shared<IAPManager>().PurchaseSuccess.Raise(item, "receipt");
   EXPECT_THAT(analytics.filter("revenue"),
               testing::ElementsAre(QString("revenue %1 %2 0").arg(item->slug).arg(item->price * 10)));
+}
+
+TEST_F(ReloadJourney, AReplyThatStopsHalfWayEndsInTheConnectionErrorAtItsDeadline) {
+  StartAtMenu();
+  standIn.server.Intercept("User", "GetAccessToken",
+                           [](standin::GameServer::Delivery& reply) { reply.stalls = true; });
+  Shared<UserHandler>().GetAccessToken();
+  Run(Deadlines::messageSeconds - 1);
+  EXPECT_FALSE(Shows("MessageDialog"));
+  Expect("MessageDialog/title", "قطع ارتباط", 2);
+  Run(0.5);
+  Shot("reload-reply-stalled");
+  standIn.server.ClearIntercepts();
+  ReloadBy("تلاش دوباره");
 }
 
 TEST_F(ReloadJourney, TheMessageOutlastsTheSwitchDuringWhichTheLinkWasCut) {

@@ -2,6 +2,7 @@
 #include "app/config/BuildSetting.h"
 #include "app/link/SmartFoxManager.h"
 #include "app/player/User.h"
+#include "platform/network/Deadlines.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Space.h"
 #include "platform/storage/DataFolder.h"
@@ -10,7 +11,6 @@
 
 using standin::StandIn;
 using Action = SFSMessage::Action;
-using Deadlines = SmartFoxManager::Deadlines;
 using testing::ElementsAre;
 
 namespace {
@@ -59,10 +59,12 @@ class StartUpRefusalsJourney : public Journey {
   void Mend() {
     standIn.route.answer = goodAnswer;
     standIn.route.down = false;
+    standIn.route.drips = false;
     standIn.server.admission = {};
     standIn.server.ClearIntercepts();
     standIn.content.fault = standin::ContentHost::Fault::None;
     standIn.content.hiddenKeys.clear();
+    standIn.content.drippingFile.clear();
   }
 
   QJsonObject& answer = standIn.route.answer;
@@ -106,6 +108,11 @@ TEST_F(StartUpRefusalsJourney, EachRouteAnswerThatStopsTheStartHasItsPanel) {
       {"unknown-code", R"({"errorCode": 9})", "قطع ارتباط", noConnection, {"retry"}},
       {"no-port",
        R"({"errorCode": 0, "server": {"host": "127.0.0.1", "ports": []}})",
+       "قطع ارتباط",
+       noConnection,
+       {"retry"}},
+      {"port-past-16-bits",
+       R"({"errorCode": 0, "server": {"host": "127.0.0.1", "ports": [70000]}})",
        "قطع ارتباط",
        noConnection,
        {"retry"}},
@@ -192,6 +199,18 @@ TEST_F(StartUpRefusalsJourney, ARetryAfterTheRouteWasDownNamesTheBuildsStore) {
   Tap("retry");
   WaitForScene(SceneName::Menu);
   EXPECT_EQ(standIn.web.Received("/route/").back().query.queryItemValue("bs"), "CafeBazaar");
+}
+
+TEST_F(StartUpRefusalsJourney, ARouteAnswerThatDripsEndsInTheRouteErrorWhoseRetryWorks) {
+  standIn.route.drips = true;
+  LaunchAsReturningPlayer();
+  // Each address is asked again until three retries are spent between them.
+  Expect("gate/message", noConnection, 4 * Deadlines::routeSeconds);
+  Look("route-drips");
+  EXPECT_EQ(GateButtons(), QStringList{"retry"});
+  Mend();
+  Tap("gate/retry");
+  WaitForScene(SceneName::Menu);
 }
 
 TEST_F(StartUpRefusalsJourney, ARestrictedOrBannedPlayerCanAskSupportOrLeave) {
@@ -345,6 +364,8 @@ const Breakdown breakdowns[] = {
     {"CatalogueDown", Content(CatalogueDown), downloadError},
     {"FilesDown", Content(FilesDown), downloadError},
     {"FilesCorrupt", Content(FilesCorrupt), downloadError},
+    {"FileDrips", [](StandIn& standIn) { standIn.content.drippingFile = "asset_container/resource_gem.svg"; },
+     downloadError},
     {"NoPictureContainer",
      [](StandIn& standIn) { standIn.content.hiddenKeys = QStringList{"asset_container"}; }, downloadError},
 };
@@ -368,7 +389,9 @@ TEST_P(StartUpRefusalsJourneyBreakdown, EndsInOneMessageWhoseButtonStartsAgain) 
     Run(quiet / 2 - 0.5);
     EXPECT_FALSE(Shows("MessageDialog"));
   }
-  Expect("MessageDialog/message", GetParam().message, Deadlines::loginPayload + patience);
+  // A file that drips fails only at its deadline.
+  Expect("MessageDialog/message", GetParam().message,
+         std::max(Deadlines::loginPayload + patience, 2 * Deadlines::FileSeconds(16 << 10)));
   Run(1);
   if (GetParam().quiet) Shot(QString("refusal-") + GetParam().name);
   // No deadline of the start-up adds a message of its own.

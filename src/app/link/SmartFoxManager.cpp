@@ -10,6 +10,7 @@
 #include "foundation/utility/ExtensionMethods.h"
 #include "foundation/utility/Statics.h"
 #include "platform/device/Device.h"
+#include "platform/network/Deadlines.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Tweens.h"

@@ -17,16 +17,6 @@ class SmartFoxManager : public Component {
   // The push that brings the login payload.
   static constexpr auto loginPayload = "InitialData";
 
-  // How long each step of the start-up waits for the server before the link counts as dead: far longer than a
-  // slow phone network takes. A paused app's time does not count.
-  struct Deadlines {
-    static constexpr double handshake = 30;
-    static constexpr double loginReply = 30;
-    static constexpr double signup = 30;
-    static constexpr double logoutReply = 30;
-    static constexpr double loginPayload = 60;
-  };
-
   // Before the login.
   static inline Event<> Connected;
 

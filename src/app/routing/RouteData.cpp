@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QJsonArray>
+#include <limits>
 
 #include "platform/runtime/Errors.h"
 
@@ -35,8 +36,12 @@ RouteData Read(const QJsonObject& json) {
 
   const QJsonObject server = Object(json, "server");
   data.server.host = Text(server, "host");
-  for (const QJsonValue port : Member(server, "ports", QJsonValue::Array).toArray())
-    data.server.ports.push_back(port.toInt());
+  for (const QJsonValue port : Member(server, "ports", QJsonValue::Array).toArray()) {
+    // A socket's port has 16 bits: a larger one would be cut down to some other port and dialled.
+    const int number = port.toInt();
+    if (number < 1 || number > std::numeric_limits<quint16>::max()) throw Failure("ports");
+    data.server.ports.push_back(number);
+  }
 
   const QJsonObject localization = Object(json, "localization");
   if (localization["name"].isString()) data.localization.name = Text(localization, "name");

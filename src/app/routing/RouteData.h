@@ -47,7 +47,7 @@ struct RouteData {
     under_maintenance
   };
 
-  // None for an empty object, or one with a member of the wrong type.
+  // None for an empty object, one with a member of the wrong type, or a port outside 1 to 65535.
   static std::optional<RouteData> FromJson(const QJsonObject& json);
 
   ErrorCodes errorCode = ErrorCodes::none;

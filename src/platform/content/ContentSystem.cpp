@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include "platform/http/Http.h"
+#include "platform/network/Deadlines.h"
 #include "platform/runtime/Log.h"
 #include "platform/storage/DataFolder.h"
 
@@ -117,6 +118,7 @@ Async<bool> ContentSystem::DownloadFile(File file, std::function<void(qint64)> o
   qint64 counted = 0;
   const Http::Request request{
       .url = transformFunc ? transformFunc(file.url) : file.url,
+      .timeoutSeconds = Deadlines::FileSeconds(file.size),
       .maxBytes = file.size,
       .onProgress = [&](qint64 received) { onMoreBytes(received - std::exchange(counted, received)); }};
   const Http::Response response = co_await Http::Get(this, request);

@@ -3,6 +3,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/Shared.h"
 #include "platform/runtime/Wait.h"
 
@@ -24,7 +25,6 @@ Async<Http::Response> Fetch(const Owner&, Http::Request request) {
   QNetworkRequest message(request.url);
   if (message.url().scheme() != "http" && message.url().scheme() != "https")
     co_return Http::Response{.body = {}, .error = "not a web address"};
-  message.setTransferTimeout(request.timeoutSeconds * 1000);
   for (const auto& header : request.headers) message.setRawHeader(header.first, header.second);
 
   const auto manager = Shared<HttpClient>().manager;
@@ -33,7 +33,16 @@ Async<Http::Response> Fetch(const Owner&, Http::Request request) {
     if (received > request.maxBytes) return reply->abort();
     if (request.onProgress) request.onProgress(received);
   });
-  co_await WaitUntil([&] { return reply->isFinished(); });
+  // The deadline starts once Qt sends the request: until then it waits its turn behind others to the same
+  // host, whose own deadlines bound that wait.
+  std::optional<double> sent;
+  const auto start = [&] { sent = sent.value_or(Clock::Time()); };
+  QObject::connect(reply.get(), &QNetworkReply::socketStartedConnecting, reply.get(), start);
+  QObject::connect(reply.get(), &QNetworkReply::requestSent, reply.get(), start);
+  co_await WaitUntil([&] {
+    if (!reply->isFinished() && sent && Clock::Time() - *sent >= request.timeoutSeconds) reply->abort();
+    return reply->isFinished();
+  });
 
   const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   co_return Http::Response{status, reply->isOpen() ? reply->readAll() : QByteArray(),

@@ -5,14 +5,16 @@
 #include <functional>
 #include <map>
 
+#include "platform/network/Deadlines.h"
 #include "platform/runtime/Task.h"
 
 namespace Http {
 
 struct Request {
   QUrl url;
-  // Real time, whatever the game clock does, and counted from the last byte that came.
-  int timeoutSeconds = 15;
+  // For the whole answer, on the game clock, from the moment that the request leaves Qt's queue: a server
+  // that drips its bytes must not hold the player for ever.
+  double timeoutSeconds = Deadlines::answerSeconds;
   std::map<QByteArray, QByteArray> headers = {};
   // A longer body fails the request.
   qint64 maxBytes = 16 << 20;

@@ -29,6 +29,8 @@ class SFSFrameReader {
   void Append(QByteArrayView bytes) { buffer.append(bytes); }
   // None until a whole frame has arrived. After an SFSCodecError the stream is beyond repair.
   std::optional<SFSObject> Next();
+  // Some of a frame has arrived, and not all of it.
+  bool IsMidFrame() const { return !buffer.isEmpty(); }
 
  private:
   QByteArray buffer;

@@ -2,6 +2,7 @@
 
 #include <QTcpSocket>
 
+#include "platform/network/Deadlines.h"
 #include "platform/runtime/Log.h"
 
 namespace {
@@ -122,11 +123,21 @@ void SmartFox::ReadFrames() {
     while (state != State::Disconnected) {
       const auto object = frames.Next();
       if (!object) break;
+      messageDeadline.Cancel();
       if (const auto message = SFSMessage::FromSFSObject(*object)) Receive(*message);
     }
   } catch (const std::runtime_error& error) {  // bad bytes, or an envelope with the wrong types
     Fail(error.what());
   }
+  AwaitRestOfMessage();
+}
+
+void SmartFox::AwaitRestOfMessage() {
+  if (state == State::Disconnected || !frames.IsMidFrame() || messageDeadline.IsRunning()) return;
+  // Game time, so that a pause on a healthy link spends none of it.
+  messageDeadline = Tweens::DelayedCall(&deadlines, Deadlines::messageSeconds, [this] {
+    Fail("the server fell silent in the middle of a message");
+  });
 }
 
 void SmartFox::Receive(const SFSMessage& message) {
@@ -185,6 +196,7 @@ void SmartFox::Close(const QString& reason) {
   if (state == State::Disconnected) return;
   if (IsConnected()) queue->push_back({&ConnectionLost, {{"reason", reason}}});
   state = State::Disconnected;
+  messageDeadline.Cancel();
   // The socket is kept until the next Connect: this may be running inside one of its signals.
   socket->blockSignals(true);
   socket->abort();

@@ -5,13 +5,16 @@
 #include <memory>
 
 #include "platform/runtime/Event.h"
+#include "platform/runtime/Tweens.h"
 #include "platform/sfs/SFSCodec.h"
 #include "platform/sfs/SFSMessage.h"
 
 class QTcpSocket;
 
 // The game server's client. What the socket brings waits in a queue until ProcessEvents, so every handler
-// runs at a known point of the frame.
+// runs at a known point of the frame. A message that has begun must end within its deadline, or the link
+// counts as lost: a server that falls silent mid-message would otherwise have every later byte taken as
+// part of it.
 class SmartFox {
  public:
   using EventParams = QVariantMap;
@@ -56,6 +59,7 @@ class SmartFox {
   void Request(const SFSMessage& message);
   void Write(const SFSMessage& message);
   void ReadFrames();
+  void AwaitRestOfMessage();
   void Receive(const SFSMessage& message);
   void ReceiveHandshake(const SFSObject& params);
   void ReceiveLogin(const SFSObject& params);
@@ -64,6 +68,8 @@ class SmartFox {
 
   std::unique_ptr<QTcpSocket> socket;
   SFSFrameReader frames;
+  Owner deadlines;
+  Tweener messageDeadline;
   // Shared so that ProcessEvents can tell when a handler has destroyed the client.
   std::shared_ptr<std::deque<QueuedEvent>> queue = std::make_shared<std::deque<QueuedEvent>>();
   State state = State::Disconnected;

@@ -3,6 +3,7 @@
 #include "app/routing/Router.h"
 #include "app/routing/RouterConfig.h"
 #include "platform/http/Http.h"
+#include "platform/network/Deadlines.h"
 #include "standin/web/WebServer.h"
 
 using standin::WebReply;
@@ -12,11 +13,13 @@ class RouterTest : public StageFixture {
  protected:
   RouterTest() {
     BuildSetting::Instance().routeUrls = QStringList{web.Url("/a"), web.Url("/b")};
-    needsRealTime = [] { return Http::RequestsInFlight() > 0; };
+    needsRealTime = [this] { return Http::RequestsInFlight() > web.Dripping(); };
   }
 
-  void Serve(const QString& path, int status, const QByteArray& body) {
-    web.Route(path, [=](const standin::WebRequest&) { return WebReply{status, "application/json", body}; });
+  void Serve(const QString& path, int status, const QByteArray& body, double dripSeconds = 0) {
+    web.Route(path, [=](const standin::WebRequest&) {
+      return WebReply{status, "application/json", body, dripSeconds};
+    });
   }
 
   void Start(const QString& name) {
@@ -25,8 +28,9 @@ class RouterTest : public StageFixture {
         [=, this](const QString& error) { calls.append(name + error); });
   }
 
-  QStringList Finish() {
-    WaitUntil("the lookup ends", [&] { return !calls.isEmpty() && Http::RequestsInFlight() == 0; });
+  QStringList Finish(double seconds = patience) {
+    WaitUntil(
+        "the lookup ends", [&] { return !calls.isEmpty() && Http::RequestsInFlight() == 0; }, seconds);
     Run(0.5);
     return std::exchange(calls, {});
   }
@@ -43,7 +47,9 @@ TEST_F(RouterTest, FailingAddressesShareThreeRetriesAndOneErrorCall) {
     QByteArray body;
     size_t requests;
     const char* error;
+    double dripSeconds = 0;
   } cases[] = {{503, good, 5, "HTTP 503"},
+               {200, good, 5, "the answer is too slow or too long", 1},
                {200, "<html>", 5, "the answer cannot be read"},
                {200, "{}", 5, "the answer cannot be read"},
                {200, R"({"server": "here"})", 5, "the answer cannot be read"},
@@ -51,9 +57,10 @@ TEST_F(RouterTest, FailingAddressesShareThreeRetriesAndOneErrorCall) {
   for (const auto& each : cases) {
     SCOPED_TRACE(each.body.constData());
     const size_t before = web.Received("/").size();
-    Serve("/", each.status, each.body);
+    Serve("/", each.status, each.body, each.dripSeconds);
     Start({});
-    EXPECT_THAT(Finish(), ElementsAre(each.error));
+    // Two rounds of two addresses, and the last retry alone.
+    EXPECT_THAT(Finish(4 * Deadlines::routeSeconds), ElementsAre(each.error));
     EXPECT_EQ(web.Received("/").size() - before, each.requests);
   }
 }
@@ -83,4 +90,24 @@ TEST_F(RouterTest, ASavedAddressIsAskedAloneAndForgottenWhenItFails) {
   Start({});
   EXPECT_THAT(Finish(), ElementsAre("found"));
   EXPECT_FALSE(RouterConfig::HasSavedRouteApi());
+}
+
+TEST_F(RouterTest, APortOutsideOneTo65535IsABadAnswer) {
+  const auto unreadable = "the answer cannot be read";
+  const struct {
+    const char* port;
+    const char* outcome;
+  } cases[] = {{"0", unreadable},     {"1", "1"},         {"65535", "65535"},     {"65536", unreadable},
+               {"70000", unreadable}, {"-1", unreadable}, {"9933.5", unreadable}, {R"("9933")", unreadable}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.port);
+    const size_t before = web.Received("/").size();
+    Serve("/", 200, QByteArray(R"({"server": {"host": "found", "ports": [)") + each.port + "]}}");
+    router.GetRouteData(
+        "android", "Myket",
+        [this](const RouteData& data) { calls.append(QString::number(data.server.ports.front())); },
+        [this](const QString& error) { calls.append(error); });
+    EXPECT_THAT(Finish(), ElementsAre(each.outcome));
+    if (each.outcome == unreadable) EXPECT_EQ(web.Received("/").size() - before, 5);
+  }
 }

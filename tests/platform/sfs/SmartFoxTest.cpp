@@ -4,6 +4,10 @@
 #include <QTcpSocket>
 #include <QTest>
 
+#include "platform/network/Deadlines.h"
+#include "platform/runtime/Application.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/FrameLoop.h"
 #include "platform/sfs/SmartFox.h"
 
 namespace {
@@ -53,6 +57,20 @@ class SmartFoxTest : public testing::Test, public Owner {
       return events.size() >= count;
     }));
     return std::exchange(events, {}).join(' ').toStdString();
+  }
+
+  // Frames of game time, with what the socket brings read before each.
+  void Run(double seconds) {
+    for (long frames = std::lround(seconds / FrameLoop::frameSeconds); frames > 0; --frames) {
+      QCoreApplication::processEvents();
+      FrameLoop::Step();
+      client->ProcessEvents();
+    }
+  }
+
+  void Send(const QByteArray& bytes) {
+    peer->write(bytes);
+    ASSERT_TRUE(peer->flush());
   }
 
   SFSMessage NextRequest() {
@@ -139,4 +157,61 @@ TEST_F(SmartFoxTest, AHandlerMayDestroyTheClient) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return !client->IsConnected(); }));
   client->ProcessEvents();
   EXPECT_EQ(events, QStringList{"first"});
+}
+
+TEST_F(SmartFoxTest, AMessageThatStopsHalfWayEndsTheLinkAtItsDeadline) {
+  const QByteArray handshake =
+      Frame(Action::Handshake, SFSObject().PutUtfString("tk", "a").PutInt("ct", 100).PutInt("ms", 300));
+  const QByteArray push = PushFrame("never whole");
+  const struct {
+    const char* name;
+    bool connected;
+    QByteArray bytes;
+    const char* ending;
+  } cases[] = {
+      {"a handshake", false, handshake.first(handshake.size() / 2), "false"},
+      {"a push", true, push.first(push.size() / 2), "unknown"},
+      {"a bare header", true, push.first(1), "unknown"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    if (each.connected) {
+      Connect();
+      Run(2 * Deadlines::messageSeconds);
+      ASSERT_TRUE(client->IsConnected()) << "an idle link is a healthy one";
+    } else {
+      Dial();
+    }
+    Send(each.bytes);
+    Run(Deadlines::messageSeconds - 1);
+    EXPECT_TRUE(events.isEmpty());
+    Run(2);
+    EXPECT_EQ(std::exchange(events, {}).join(' ').toStdString(), each.ending);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return peer->state() == QAbstractSocket::UnconnectedState; }));
+  }
+}
+
+TEST_F(SmartFoxTest, EachSlowButSteadyMessageHasADeadlineOfItsOwnThatAPauseDoesNotSpend) {
+  Connect();
+  const QByteArray first = PushFrame("first");
+  const QByteArray second = PushFrame("second");
+  const double most = 0.9 * Deadlines::messageSeconds;
+  for (const char byte : first.first(first.size() - 1)) {
+    Send(QByteArray(1, byte));
+    Run(most / static_cast<double>(first.size()));
+  }
+  // The first ends and the second begins in one read: the second's deadline starts there.
+  Send(first.last(1) + second.first(second.size() / 2));
+  Run(most);
+  EXPECT_EQ(std::exchange(events, {}).join(' ').toStdString(), "first");
+
+  // A device asleep for an hour wakes to the rest of the message.
+  Application::SetPaused(true);
+  Clock::Skip(std::chrono::hours(1));
+  Application::SetPaused(false);
+  Run(FrameLoop::frameSeconds);
+  Send(second.sliced(second.size() / 2));
+  Run(1);
+  EXPECT_EQ(std::exchange(events, {}).join(' ').toStdString(), "second");
+  EXPECT_TRUE(client->IsConnected());
 }

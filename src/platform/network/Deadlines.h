@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QtGlobal>
+
+// How long the app waits on a slow phone network before it takes the other side for gone. Each counts game
+// time, which stands still while the app is paused, so a long pause never spends one.
+namespace Deadlines {
+
+// From the first byte of a server's message to its last. The login payload is the longest.
+constexpr double messageSeconds = 60;
+// A whole HTTP answer whose size is not known beforehand, from the moment that it is sent.
+constexpr double answerSeconds = 60;
+// The route answer is small, and asked again a few times before the player hears of it.
+constexpr double routeSeconds = 15;
+// A file whose size is known: a fixed part, and its size at the slowest rate that still counts as alive.
+constexpr double fileSeconds = 30;
+constexpr qint64 slowestBytesPerSecond = 2048;
+inline double FileSeconds(qint64 bytes) {
+  return fileSeconds + static_cast<double>(bytes) / slowestBytesPerSecond;
+}
+
+// Each step of the start-up, from the app's asking to the server's answer.
+constexpr double handshake = 30;
+constexpr double loginReply = 30;
+constexpr double signup = 30;
+constexpr double logoutReply = 30;
+constexpr double loginPayload = 60;
+
+}  // namespace Deadlines
