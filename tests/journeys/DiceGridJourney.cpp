@@ -10,6 +10,7 @@ class DiceGridJourney : public DiceGridFixture {
     Expect("toast", "یک خانه را انتخاب کن!");
     Gone("tumbikEffect", 0.5);
     Run(0.3);
+    ExpectTheToastToHideNoBox();
     Shot(shot);
     const BankButton& bank = *table.Board().bankButton;
     EXPECT_EQ(bank.mainImg->art, bank.normalSprite);
@@ -19,6 +20,15 @@ class DiceGridJourney : public DiceGridFixture {
     Tap("bank");
     Expect("toast", "یک خانه را انتخاب کن!");
     EXPECT_EQ(Sent("Bank"), banks);
+    Run(0.3);
+    ExpectTheToastToHideNoBox();
+  }
+
+  void ExpectTheToastToHideNoBox() {
+    const QRectF toast = Screen::ShownRect(Wait("toast"));
+    ASSERT_FALSE(toast.isEmpty());
+    for (const QQuickItem* box : Get<DiceGridBoardManager>("grid")->boxHolder->childItems())
+      EXPECT_FALSE(toast.intersects(Screen::ShownRect(box))) << Screen::Describe(box).toStdString();
   }
 };
 
