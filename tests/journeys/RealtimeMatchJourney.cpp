@@ -17,16 +17,26 @@ class RealtimeMatchJourney : public RealtimeFixture {
     Gone("RealtimeTextMessagesDialog");
   }
 
-  // Nothing that the turn races against lies under a bubble: the times, the totals, the rounds in play.
+  // Nothing that the turn races against lies under a bubble: the times, the totals, the rounds in play. A
+  // round's score that it covers, it covers whole, so that no strip of cut digits shows.
   void ExpectBubblesToHideNothing() {
     std::vector<const QQuickItem*> parts{OwnPanel().CurrentRound(), RivalPanel().CurrentRound()};
     for (const char* name : {"scorePanel/turnTimer", "rivalScorePanel/turnTimer", "scorePanel/totalScore",
                              "rivalScorePanel/totalScore"})
       parts.push_back(Wait(name));
     for (const char* bubble : {"playerTexts/bubble", "rivalTexts/bubble"}) {
+      const QRectF covered = Screen::ShownRect(Wait(bubble));
       for (const QQuickItem* part : parts) {
-        EXPECT_FALSE(Screen::ShownRect(Wait(bubble)).intersects(Screen::ShownRect(part)))
+        EXPECT_FALSE(covered.intersects(Screen::ShownRect(part)))
             << bubble << " " << Screen::Describe(part).toStdString();
+      }
+      for (const char* rounds : {"scorePanel/roundScore", "rivalScorePanel/roundScore"}) {
+        for (QQuickItem* score : Screen::Active(rounds)) {
+          const QRectF shown = Screen::ShownRect(score);
+          if (Screen::TextOf(score).isEmpty()) continue;
+          EXPECT_TRUE(!shown.intersects(covered) || covered.contains(shown))
+              << bubble << " cuts " << Screen::Describe(score).toStdString();
+        }
       }
     }
   }
