@@ -98,7 +98,14 @@ TEST_F(DiceGridJourney, FromTheLeaderboardToAWonBoard) {
     EXPECT_EQ(analytics.count(event), 1) << event.toStdString();
 
   RollAndKeep();
-  Run(1);
+  bool grown = false;
+  for (double passed = 0; passed < 1; passed += 0.1) {
+    const auto covers = table.RibbonHidesTheTotal();
+    grown |= covers.has_value();
+    EXPECT_NE(covers, true) << "the cheer's ribbon hides the kept dice's total";
+    Run(0.1);
+  }
+  EXPECT_TRUE(grown);
   Shot("grid-hot-dice");  // the bonus's stars fly behind the round's caption
   BankInto(8);
   Shot("grid-late");

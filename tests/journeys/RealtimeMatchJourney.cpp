@@ -41,10 +41,16 @@ class RealtimeMatchJourney : public RealtimeFixture {
     }
   }
 
-  // The hot dice's cheer, and the bonus that flies out of it, stay below both turn times and the banner.
+  // The hot dice's cheer, and the bonus that flies out of it, stay below both turn times and the banner, and
+  // its ribbon leaves the kept dice's total whole.
   void ExpectTheCheerToKeepTheTurnInSight() {
     std::set<std::string> hidden;
+    bool grown = false;
     for (double passed = 0; passed < 2; passed += 0.1) {
+      if (const auto covers = table.RibbonHidesTheTotal()) {
+        grown = true;
+        if (*covers) hidden.insert("hotDiceRibbon over rollScore");
+      }
       for (const char* part :
            {"scorePanel/turnTimer", "rivalScorePanel/turnTimer", "playerTurn", "rivalTurn"}) {
         for (const char* piece : {"hotDiceEffect", "hotDiceBonus"}) {
@@ -56,6 +62,7 @@ class RealtimeMatchJourney : public RealtimeFixture {
       }
       Run(0.1);
     }
+    EXPECT_TRUE(grown);
     EXPECT_THAT(hidden, testing::IsEmpty());
   }
   PlayerScorePanel& OwnPanel() { return *Get<PlayerScorePanel>("scorePanel"); }
