@@ -21,6 +21,7 @@ Scene {
         playerRoundItem: roundPanel
         reviveDialog: reviveDialog
         rivalItem: rival
+        toastPlace: toastPlace
         tournamentEndPage: endPage
         tournamentStartPage: startPage
     }
@@ -56,10 +57,17 @@ Scene {
     DiceGridBoardManager {
         id: grid
         bombTutorial: bombTutorial
-        height: board.y - y - 12
+        // The gap above the board is wide enough for a toast between the boxes and the dice.
+        height: board.y - y - 36
         width: root.width - 2 * x
         x: 20
         y: roundPanel.y + roundPanel.height + 22
+    }
+    Item {
+        id: toastPlace
+        height: board.y + board.feltTop - y
+        width: root.width
+        y: grid.y + grid.boxesBottom
     }
     GameEventEffectManager {
         id: effects

@@ -92,6 +92,8 @@ Scene {
         rivalHolder: rivalTexts
         rivalPanel: rivalPanel
         messagePopupTemplate: RealtimeTextMessagePopup {
+            // Two rounds tall, so that what it covers of the list it covers whole.
+            height: playerPanel.twoRoundsHeight
         }
 
         // A bubble hangs from the speaker's panel just below the timer row, which must stay readable

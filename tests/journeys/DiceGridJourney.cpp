@@ -10,6 +10,7 @@ class DiceGridJourney : public DiceGridFixture {
     Expect("toast", "یک خانه را انتخاب کن!");
     Gone("tumbikEffect", 0.5);
     Run(0.3);
+    ExpectTheToastToHideNoBox();
     Shot(shot);
     const BankButton& bank = *table.Board().bankButton;
     EXPECT_EQ(bank.mainImg->art, bank.normalSprite);
@@ -19,6 +20,15 @@ class DiceGridJourney : public DiceGridFixture {
     Tap("bank");
     Expect("toast", "یک خانه را انتخاب کن!");
     EXPECT_EQ(Sent("Bank"), banks);
+    Run(0.3);
+    ExpectTheToastToHideNoBox();
+  }
+
+  void ExpectTheToastToHideNoBox() {
+    const QRectF toast = Screen::ShownRect(Wait("toast"));
+    ASSERT_FALSE(toast.isEmpty());
+    for (const QQuickItem* box : Get<DiceGridBoardManager>("grid")->boxHolder->childItems())
+      EXPECT_FALSE(toast.intersects(Screen::ShownRect(box))) << Screen::Describe(box).toStdString();
   }
 };
 
@@ -88,7 +98,14 @@ TEST_F(DiceGridJourney, FromTheLeaderboardToAWonBoard) {
     EXPECT_EQ(analytics.count(event), 1) << event.toStdString();
 
   RollAndKeep();
-  Run(1);
+  bool grown = false;
+  for (double passed = 0; passed < 1; passed += 0.1) {
+    const auto covers = table.RibbonHidesTheTotal();
+    grown |= covers.has_value();
+    EXPECT_NE(covers, true) << "the cheer's ribbon hides the kept dice's total";
+    Run(0.1);
+  }
+  EXPECT_TRUE(grown);
   Shot("grid-hot-dice");  // the bonus's stars fly behind the round's caption
   BankInto(8);
   Shot("grid-late");

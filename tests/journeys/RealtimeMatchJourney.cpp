@@ -17,24 +17,40 @@ class RealtimeMatchJourney : public RealtimeFixture {
     Gone("RealtimeTextMessagesDialog");
   }
 
-  // Nothing that the turn races against lies under a bubble: the times, the totals, the rounds in play.
+  // Nothing that the turn races against lies under a bubble: the times, the totals, the rounds in play. A
+  // round's score that it covers, it covers whole, so that no strip of cut digits shows.
   void ExpectBubblesToHideNothing() {
     std::vector<const QQuickItem*> parts{OwnPanel().CurrentRound(), RivalPanel().CurrentRound()};
     for (const char* name : {"scorePanel/turnTimer", "rivalScorePanel/turnTimer", "scorePanel/totalScore",
                              "rivalScorePanel/totalScore"})
       parts.push_back(Wait(name));
     for (const char* bubble : {"playerTexts/bubble", "rivalTexts/bubble"}) {
+      const QRectF covered = Screen::ShownRect(Wait(bubble));
       for (const QQuickItem* part : parts) {
-        EXPECT_FALSE(Screen::ShownRect(Wait(bubble)).intersects(Screen::ShownRect(part)))
+        EXPECT_FALSE(covered.intersects(Screen::ShownRect(part)))
             << bubble << " " << Screen::Describe(part).toStdString();
+      }
+      for (const char* rounds : {"scorePanel/roundScore", "rivalScorePanel/roundScore"}) {
+        for (QQuickItem* score : Screen::Active(rounds)) {
+          const QRectF shown = Screen::ShownRect(score);
+          if (Screen::TextOf(score).isEmpty()) continue;
+          EXPECT_TRUE(!shown.intersects(covered) || covered.contains(shown))
+              << bubble << " cuts " << Screen::Describe(score).toStdString();
+        }
       }
     }
   }
 
-  // The hot dice's cheer, and the bonus that flies out of it, stay below both turn times and the banner.
+  // The hot dice's cheer, and the bonus that flies out of it, stay below both turn times and the banner, and
+  // its ribbon leaves the kept dice's total whole.
   void ExpectTheCheerToKeepTheTurnInSight() {
     std::set<std::string> hidden;
+    bool grown = false;
     for (double passed = 0; passed < 2; passed += 0.1) {
+      if (const auto covers = table.RibbonHidesTheTotal()) {
+        grown = true;
+        if (*covers) hidden.insert("hotDiceRibbon over rollScore");
+      }
       for (const char* part :
            {"scorePanel/turnTimer", "rivalScorePanel/turnTimer", "playerTurn", "rivalTurn"}) {
         for (const char* piece : {"hotDiceEffect", "hotDiceBonus"}) {
@@ -46,6 +62,7 @@ class RealtimeMatchJourney : public RealtimeFixture {
       }
       Run(0.1);
     }
+    EXPECT_TRUE(grown);
     EXPECT_THAT(hidden, testing::IsEmpty());
   }
   PlayerScorePanel& OwnPanel() { return *Get<PlayerScorePanel>("scorePanel"); }

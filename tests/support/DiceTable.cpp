@@ -1,5 +1,6 @@
 #include "DiceTable.h"
 
+#include "Screen.h"
 #include "dice/rules/Rule.h"
 
 void DiceTable::Script(const std::vector<standin::Faces>& throws) {
@@ -23,6 +24,12 @@ void DiceTable::KeepBest() {
   std::vector<int> indices;
   for (const DiceItem* die : Rule::GetSavableDices(Board().TrayDices())) indices.push_back(die->Index());
   TapDice(indices);
+}
+
+std::optional<bool> DiceTable::RibbonHidesTheTotal() const {
+  const QQuickItem* ribbon = Screen::Find("hotDiceRibbon");
+  if (!ribbon || ribbon->scale() != 1) return std::nullopt;
+  return Screen::ShownRect(ribbon).intersects(Screen::ShownRect(Screen::Find("rollScore")));
 }
 
 standin::Faces DiceTable::Tray() const {

@@ -30,6 +30,9 @@ class DiceTable {
   void KeepBest();
   // The face of each die on the tray, and 0 for the others.
   standin::Faces Tray() const;
+  // Whether the hot dice's ribbon, grown to its size, lies over the kept dice's total; none when it is not
+  // grown.
+  std::optional<bool> RibbonHidesTheTotal() const;
 
   DiceBoardController& Board() const { return *session.Get<DiceBoardController>("board"); }
 

@@ -3,12 +3,15 @@ import Dornel.Platform
 import Dornel.App
 
 ToastMessageLogic {
-    anchors.centerIn: parent
-    anchors.verticalCenterOffset: -240 + 40 * (1 - opacity)
+    id: root
+
+    anchors.horizontalCenter: parent.horizontalCenter
     height: messageText.height + 56
     messageText: messageText
     objectName: "toast"
     width: messageText.width + 110
+    // It rises into its place as it fades in.
+    y: (root.placed ? root.placeY : parent.height / 2 - 240) - height / 2 + 40 * (1 - opacity)
 
     Panel {
         anchors.fill: parent

@@ -12,6 +12,8 @@ class ToastMessageManager : public Component {
   REF(QQuickItem, canvas)
 
   static void Show(const QString& message);
+  // Centred on the place, for a screen whose usual place for toasts holds what the toast speaks of.
+  static void Show(const QString& message, const QQuickItem& place);
 
  private:
   void OnCreated() override;

@@ -5,6 +5,10 @@ import Dornel.Dice
 // It takes any height from 940 up: the tray gives way first, then the folded rows.
 DiceBoardControllerLogic {
     id: root
+
+    // Where the kept dice's rows begin.
+    readonly property real feltTop: rows.y
+
     bankButton: bank
     blockObject: blocker
     cup: cup

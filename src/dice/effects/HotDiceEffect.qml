@@ -98,8 +98,10 @@ HotDiceEffectLogic {
                 }
                 Ribbon {
                     id: title
+                    objectName: "hotDiceRibbon"
                     text: root.rival ? "تاس داغ حریف!" : "تاس داغ!"
-                    width: 820
+                    // Short of the kept dice's total, which shows at the row's end beside it.
+                    width: 700
                     x: -width / 2
                     y: -60
                 }

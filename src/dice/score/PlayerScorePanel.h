@@ -39,6 +39,7 @@ class PlayerScorePanel : public Component {
 
   // None once every round is played.
   RoundItem* CurrentRound() const { return roundItems.value(roundIndex); }
+  const QList<RoundItem*>& Rounds() const { return roundItems; }
   int RoundIndex() const { return roundIndex; }
   void SetRoundIndex(int index);
   void IncrementRound() { SetRoundIndex(roundIndex + 1); }

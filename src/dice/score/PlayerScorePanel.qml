@@ -9,6 +9,8 @@ PlayerScorePanelLogic {
     // Only a timed match shows hearts, and it has no multipliers.
     readonly property bool timed: heart1.visible
     readonly property real timerBottom: timer.y + timer.height
+    readonly property real roundHeight: 72
+    readonly property real twoRoundsHeight: 2 * roundHeight + rows.spacing
 
     claimHotDiceAnimator: claim
     hotDiceBonusClaimParticle: bonusSparks
@@ -26,6 +28,7 @@ PlayerScorePanelLogic {
     roundItemTemplate: Component {
         RoundItem {
             floatsMultiplier: !root.timed
+            height: root.roundHeight
         }
     }
 
@@ -118,6 +121,7 @@ PlayerScorePanelLogic {
             objectName: "rounds"
 
             content: Column {
+                id: rows
                 spacing: 8
                 width: scroll.width
             }

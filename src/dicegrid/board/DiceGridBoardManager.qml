@@ -6,6 +6,7 @@ DiceGridBoardManagerLogic {
     id: root
 
     required property BombTutorialDialogLogic bombTutorial
+    readonly property real boxesBottom: boxes.y + boxes.height
 
     blockObject: blocker
     boxHolder: boxes

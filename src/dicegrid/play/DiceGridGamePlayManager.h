@@ -26,6 +26,8 @@ class DiceGridGamePlayManager : public BaseGamePlayManager {
   REF(DiceGridReviveDialog, reviveDialog)
   REF(TutorialInfoDialog, diceGridTutorial)
   REF(HotDiceProgressController, hotDiceProgressController)
+  // Between the boxes and the dice, where asking for a box hides neither.
+  REF(QQuickItem, toastPlace)
 
  private:
   void OnStarted() override;

@@ -15,6 +15,7 @@ void DiceGridPlayer::Initialize(DiceGridGamePlayManager& gameplayManager, User& 
   boardManager = gameplayManager.gridBoardManager;
   gridRoundItem = gameplayManager.playerRoundItem;
   playerCard = gameplayManager.playerCard;
+  toastPlace = gameplayManager.toastPlace;
   tournamentId = QString::number(GamePlayData::GetDiceGridGame()->GetTournament()->id);
   TakeBoard(gameplayManager, std::move(gameData));
   LoadState(userGame);
@@ -34,7 +35,7 @@ void DiceGridPlayer::Subscribe() {
   bankButton->DisableClicked.Subscribe(this, &DiceGridPlayer::OnDisableClicked);
   boardManager->BoxSelected.Subscribe(this, &DiceGridPlayer::OnBoxSelected);
   // Giving up the untumbik offer leaves a lost round that still has to go into a box.
-  diceBoardController->LadderBankClicked.Subscribe(this, [] { AskForABox(); });
+  diceBoardController->LadderBankClicked.Subscribe(this, &DiceGridPlayer::AskForABox);
   diceGridGameHandler.UntumbikReceive.Subscribe(this, [this] { ReportPowerUpTaken("Untumbik"); });
   diceGridGameHandler.BankReceive.Subscribe(this, &DiceGridPlayer::BankReceive);
   diceGridGameHandler.ReviveReceive.Subscribe(this, &DiceGridPlayer::OnReviveReceive);
@@ -171,7 +172,7 @@ void DiceGridPlayer::OnDisableClicked() {
   if (!boardManager->SelectedBox() && (HasPointsToBank() || IsInTumbikState())) AskForABox();
 }
 
-void DiceGridPlayer::AskForABox() { ToastMessageManager::Show("یک خانه را انتخاب کن!"); }
+void DiceGridPlayer::AskForABox() const { ToastMessageManager::Show("یک خانه را انتخاب کن!", *toastPlace); }
 
 Task DiceGridPlayer::Bank() {
   if (!IsRequestAnswered()) co_return;

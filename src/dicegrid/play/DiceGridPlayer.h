@@ -51,7 +51,7 @@ class DiceGridPlayer : public SoloSeat {
 
   void OnBoxSelected(GridBoxItem* box, int hotDiceBonus);
   void OnDisableClicked();
-  static void AskForABox();
+  void AskForABox() const;
   Task Bank() override;
   Task EndRound();
   void BankReceive(int score, int totalScore);
@@ -61,6 +61,7 @@ class DiceGridPlayer : public SoloSeat {
   Ref<DiceGridBoardManager> boardManager;
   Ref<PlayerGridRoundItem> gridRoundItem;
   Ref<DiceGridUserCard> playerCard;
+  Ref<QQuickItem> toastPlace;
   static constexpr double lamentSeconds = 1.2;
 
   QString tournamentId;

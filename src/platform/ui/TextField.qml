@@ -5,9 +5,12 @@ TextFieldLogic {
     id: root
 
     property int align: digitsOnly ? Qt.AlignHCenter : Qt.AlignRight
-    // Until something is typed, the caret waits at the start of a centred placeholder instead of crossing it.
+    // Until something is typed, the caret waits just before the placeholder instead of touching or crossing it:
+    // a centred placeholder keeps its place and the caret moves in, an aligned one makes way for the caret.
+    readonly property real caretGap: 14
     readonly property real caretInset: waiting && align === Qt.AlignHCenter ? hintMargin : 0
-    readonly property real hintMargin: Math.max(0, (hint.width - hint.implicitWidth) / 2 - 14)
+    readonly property real hintMargin: Math.max(0, (hint.width - hint.implicitWidth) / 2 - caretGap)
+    readonly property real hintShift: waiting && align === Qt.AlignRight ? caretGap : 0
     readonly property bool waiting: text === "" && placeholder !== ""
 
     implicitHeight: Theme.touch
@@ -27,7 +30,7 @@ TextFieldLogic {
         align: root.align
         anchors.fill: parent
         anchors.leftMargin: 34
-        anchors.rightMargin: 34
+        anchors.rightMargin: 34 + root.hintShift
         color: Theme.fadedInk
         opacity: 0.7
         text: root.placeholder

@@ -40,11 +40,19 @@ Task RealtimeTextMessageController::ShowPopup(QQuickItem* holder, PlayerScorePan
   KeepRoundInSight(*popup, *panel);
 }
 
-// The first rounds lie under the bubble's usual place; while one of them is played, the bubble hangs below
-// it.
+// The first rounds lie under the bubble's usual place. It covers those whole, rising to the top of one that
+// it would cut, so that no strip of cut digits shows above it; while one of them is played, it hangs below
+// that.
 void RealtimeTextMessageController::KeepRoundInSight(QQuickItem& popup, const PlayerScorePanel& panel) const {
-  const RoundItem* round = panel.CurrentRound();
-  if (!round) return;
-  const QRectF shown = round->mapRectToItem(popup.parentItem(), round->boundingRect());
+  const auto place = [&popup](const RoundItem& round) {
+    return round.mapRectToItem(popup.parentItem(), round.boundingRect());
+  };
+  for (const RoundItem* round : panel.Rounds()) {
+    const QRectF shown = place(*round);
+    if (shown.top() < popup.y() && popup.y() < shown.bottom()) popup.setY(shown.top());
+  }
+  const RoundItem* current = panel.CurrentRound();
+  if (!current) return;
+  const QRectF shown = place(*current);
   if (shown.intersects({popup.position(), popup.size()})) popup.setY(shown.bottom() + roundClearance);
 }

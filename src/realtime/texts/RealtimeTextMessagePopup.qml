@@ -24,10 +24,10 @@ RealtimeTextMessagePopupLogic {
     }
     Picture {
         art: "ui/bubble_tail"
-        height: 44
-        width: 64
-        x: root.width - 92
-        y: -34
+        height: 37
+        width: 54
+        x: root.width - 87
+        y: -27
     }
     Label {
         id: label

@@ -72,21 +72,30 @@ double Caret(const TextField& field) {
 
 }  // namespace
 
-// The caret of an empty centred field stands just before its placeholder, in the placeholder's own direction.
-TEST_F(Controls, AnEmptyCentredFieldKeepsItsCaretOutOfThePlaceholder) {
-  for (const auto& [placeholder, rightToLeft] :
-       {std::pair{"کد پیامک‌شده", true}, {"09123456789", false}}) {
-    auto* field = Show<TextField>(
-        QString("TextField { objectName: 'field'; digitsOnly: true; placeholder: '%1' }").arg(placeholder));
+// The caret of an empty field stands just before its placeholder, in the placeholder's own direction, whether
+// the field is centred or right-aligned.
+TEST_F(Controls, AnEmptyFieldKeepsItsCaretOutOfThePlaceholder) {
+  struct Case {
+    const char* placeholder;
+    bool centred;
+    bool rightToLeft;
+  };
+  for (const auto& [placeholder, centred, rightToLeft] : {Case{"کد پیامک‌شده", true, true},
+                                                          {"09123456789", true, false},
+                                                          {"پیامت را بنویس...", false, true}}) {
+    auto* field =
+        Show<TextField>(QString("TextField { objectName: 'field'; digitsOnly: %1; placeholder: '%2' }")
+                            .arg(centred ? "true" : "false", placeholder));
     Tap("field");
     const auto* hint = field->findChild<Label*>();
-    const double margin = (hint->width() - hint->implicitWidth()) / 2;
-    const double textLeft = hint->mapToScene({margin, 0}).x();
-    const double textRight = hint->mapToScene({hint->width() - margin, 0}).x();
+    const double spare = hint->width() - hint->implicitWidth();
+    const double textLeft = hint->mapToScene({centred ? spare / 2 : spare, 0}).x();
+    const double textRight = hint->mapToScene({hint->width() - (centred ? spare / 2 : 0), 0}).x();
     const double caret = Caret(*field);
     const double before = rightToLeft ? caret - textRight : textLeft - caret;
-    EXPECT_GT(before, 0) << placeholder;
+    EXPECT_GT(before, 6) << placeholder << ": " << before;
     EXPECT_LT(before, 20) << placeholder;
+    if (!centred) continue;
     Type("1");
     EXPECT_NEAR(Caret(*field), field->mapToScene({field->width() / 2, 0}).x(), 20)
         << "typed digits are centred";
