@@ -40,8 +40,7 @@ bool Free(int port) {
   return port > 0 && probe.listen(QHostAddress::LocalHost, static_cast<quint16>(port));
 }
 
-// A client started against the last run keeps its addresses, so this run listens where that one did if it
-// can.
+// A client started on the last run keeps its addresses, so this run listens where that one did if it can.
 Ports PortsOf(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {};
@@ -58,13 +57,12 @@ int main(int argc, char** argv) {
   QCommandLineParser parser;
   parser.setApplicationDescription("Plays Dornel's game server, route service and content host on loopback.");
   parser.addHelpOption();
-  parser.addOptions(
-      {{"data-dir", "Keep the accounts in <dir>; without it they end with the run.", "dir"},
-       {"seed", "Roll the dice from <n>; without it every run differs.", "n"},
-       {"write-settings", "Once listening, write a client's settings to <file>.", "file"},
-       {"game-port", "The game server's port; without it any free one.", "port"},
-       {"web-port", "The HTTP port; without it any free one.", "port"},
-       {"ports-from", "Take the ports that the settings in <file> name, where they are free.", "file"}});
+  parser.addOptions({{"data-dir", "Keep the accounts in <dir>; without it they end with the run.", "dir"},
+                     {"seed", "Roll the dice from <n>; without it every run differs.", "n"},
+                     {"write-settings", "Once listening, write a client's settings to <file>.", "file"},
+                     {"game-port", "The game server's port; without it any free one.", "port"},
+                     {"web-port", "The HTTP port; without it any free one.", "port"},
+                     {"ports-from", "Where free, take the ports that the settings in <file> name.", "file"}});
   parser.process(application);
 
   try {
