@@ -47,7 +47,8 @@ ports() { grep -Po '"port": \K[0-9]+|127\.0\.0\.1:\K[0-9]+' "$1" | sort -u; }
 "$bin/dornel-standin" --data-dir kept --write-settings first.json 2>/dev/null &
 listening first.json
 exec 3<>"/dev/tcp/127.0.0.1/$(grep -Po '"port": \K[0-9]+' first.json)"
-kill $! && wait $! || true
+kill $!
+wait $! || true
 exec 3>&-
 "$bin/dornel-standin" --data-dir kept --ports-from first.json --write-settings again.json 2>/dev/null &
 listening again.json
