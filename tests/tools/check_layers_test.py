@@ -89,6 +89,13 @@ class CheckLayers(unittest.TestCase):
                 shown[feature] = set(re.findall(r"`(\w+)/`", used))
         self.assertEqual(shown, layers.FEATURE_USES)
 
+        # Each feature finds its place after those that it uses, or they stand in a circle.
+        placed = set()
+        while left := set(layers.FEATURE_USES) - placed:
+            ready = {feature for feature in left if layers.FEATURE_USES[feature] <= placed}
+            self.assertTrue(ready, f"the features' order closes a circle among {sorted(left)}")
+            placed |= ready
+
 
 if __name__ == "__main__":
     unittest.main()
