@@ -1,7 +1,10 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QJsonDocument>
 #include <QSaveFile>
+#include <QTcpServer>
+#include <QUrl>
 
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/FrameLoop.h"
@@ -27,6 +30,26 @@ void WriteSettings(const QString& path, const QJsonObject& settings) {
     throw Failure(QString("cannot write %1: %2").arg(path, file.errorString()));
 }
 
+struct Ports {
+  int game = 0;  // 0: any free port
+  int web = 0;
+};
+
+bool Free(int port) {
+  QTcpServer probe;
+  return port > 0 && probe.listen(QHostAddress::LocalHost, static_cast<quint16>(port));
+}
+
+// A client started on the last run keeps its addresses, so this run listens where that one did if it can.
+Ports PortsOf(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QJsonObject settings = QJsonDocument::fromJson(file.readAll()).object();
+  const int game = settings["server"].toObject()["port"].toInt();
+  const int web = QUrl(settings["termsUrl"].toString()).port();
+  return {.game = Free(game) ? game : 0, .web = Free(web) ? web : 0};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -38,15 +61,17 @@ int main(int argc, char** argv) {
                      {"seed", "Roll the dice from <n>; without it every run differs.", "n"},
                      {"write-settings", "Once listening, write a client's settings to <file>.", "file"},
                      {"game-port", "The game server's port; without it any free one.", "port"},
-                     {"web-port", "The HTTP port; without it any free one.", "port"}});
+                     {"web-port", "The HTTP port; without it any free one.", "port"},
+                     {"ports-from", "Where free, take the ports that the settings in <file> name.", "file"}});
   parser.process(application);
 
   try {
+    const Ports earlier = PortsOf(parser.value("ports-from"));
     standin::StandIn standIn(
         {.dataDir = parser.value("data-dir"),
          .seed = Number(parser, "seed", UINT_MAX, QRandomGenerator::global()->generate()),
-         .gamePort = static_cast<int>(Number(parser, "game-port", USHRT_MAX, 0)),
-         .webPort = static_cast<int>(Number(parser, "web-port", USHRT_MAX, 0))});
+         .gamePort = static_cast<int>(Number(parser, "game-port", USHRT_MAX, earlier.game)),
+         .webPort = static_cast<int>(Number(parser, "web-port", USHRT_MAX, earlier.web))});
     if (parser.isSet("write-settings"))
       WriteSettings(parser.value("write-settings"), standIn.ClientSettings());
     Log::Info(QString("[StandIn] game server on port %1, web on %2")

@@ -6,6 +6,14 @@ work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 cd "$work"
 
+# Waits for the stand-in started last to write its settings.
+listening() {
+  until [[ -s $1 ]]; do
+    kill -0 $! || { echo "the stand-in stopped before writing $1" && exit 1; }
+    sleep 0.05
+  done
+}
+
 refuses() {
   local message=$1
   shift
@@ -25,13 +33,29 @@ refuses 'WIDTHxHEIGHT' "$bin/dornel-drive" --size 540 - <<<'run 0'
 
 # A second run finds the first one's account, with a stand-in of its own or one outside.
 "$bin/dornel-standin" --write-settings outside.json 2>/dev/null &
-until [[ -s outside.json ]]; do kill -0 $! && sleep 0.05; done
+listening outside.json
 for options in '--data-dir own' '--data-dir other --settings outside.json'; do
   "$bin/dornel-drive" $options - <<<$'tap green\nwait curtain' 2>first.log
   "$bin/dornel-drive" $options - <<<'wait curtain' 2>second.log
   grep -q SignupZone first.log
   if grep SignupZone second.log; then exit 1; fi
 done
+
+# Started again, the stand-in listens where the last one did, also just after a client's link to it, so a client
+# started on the last run finds it as it was. While another holds those ports, it takes others.
+ports() { grep -Po '"port": \K[0-9]+|127\.0\.0\.1:\K[0-9]+' "$1" | sort -u; }
+"$bin/dornel-standin" --data-dir kept --write-settings first.json 2>/dev/null &
+listening first.json
+exec 3<>"/dev/tcp/127.0.0.1/$(grep -Po '"port": \K[0-9]+' first.json)"
+kill $!
+wait $! || true
+exec 3>&-
+"$bin/dornel-standin" --data-dir kept --ports-from first.json --write-settings again.json 2>/dev/null &
+listening again.json
+cmp first.json again.json
+"$bin/dornel-standin" --ports-from first.json --write-settings beside.json 2>/dev/null &
+listening beside.json
+[[ $(ports first.json | wc -l) == 2 && -z $(comm -12 <(ports first.json) <(ports beside.json)) ]]
 
 mkdir -p android/plugins
 cp -r "$source/android/store-manifests" android/

@@ -106,10 +106,10 @@ TEST_P(ShopJourney, AGiftThatCannotBeGivenIsNotOfferedAndTheShopStillSells) {
 INSTANTIATE_TEST_SUITE_P(EachStore, ShopJourney, testing::Values(Stores::CafeBazaar, Stores::Myket),
                          [](const auto& row) { return NameOf(row.param).toStdString(); });
 
-using ShopItemsWithTheCataloguesJourney = ShopFixture;
+using ShopJourneyWithSharedItems = ShopFixture;
 
 // A server may send the items with the catalogues that every player shares.
-TEST_F(ShopItemsWithTheCataloguesJourney, SellOnThePageInOffersAndThroughThePiggy) {
+TEST_F(ShopJourneyWithSharedItems, SellOnThePageInOffersAndThroughThePiggy) {
   standin::Catalogue& catalogue = standIn.catalogue;
   catalogue.commonData.PutSFSArray("shop_item_array", catalogue.userData.GetSFSArray("shop_item_array"));
   catalogue.userData.RemoveElement("shop_item_array");

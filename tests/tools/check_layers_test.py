@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
 """The layering check fails on each way a folder can lean the wrong way, and passes a tree that leans right."""
 
+import importlib.machinery
+import importlib.util
+import re
 import subprocess
 import sys
 import tempfile
@@ -8,6 +11,9 @@ import unittest
 from pathlib import Path
 
 CHECK = Path(__file__).resolve().parents[2] / "tools" / "check-layers"
+layers = importlib.util.module_from_spec(
+    importlib.util.spec_from_loader("layers", importlib.machinery.SourceFileLoader("layers", str(CHECK))))
+layers.__spec__.loader.exec_module(layers)
 
 
 def check(files):
@@ -29,6 +35,10 @@ class CheckLayers(unittest.TestCase):
             "realtime/Page.qml": "import Dornel.Shop\nimport Dornel.Tournament\n",
             "tournament/EndPage.h": '#include "shop/piggy/Piggy.h"\n',
             "home/Menu.qml": "import Dornel.Realtime\n",
+            # Paths that stay in their folder or lead down.
+            "dicegrid/Grid.h": '#include <app/player/User.h>\n#include "../dice/Board.h"\n#include "home/Tile.h"\n',
+            "dicegrid/home/Tile.h": "",
+            "dicegrid/Grid.qml": 'import "../platform/ui"\nimport "qrc:/qt/qml/Dornel/Tournament"\n',
         })
         self.assertEqual((code, out), (0, ""))
 
@@ -42,16 +52,49 @@ class CheckLayers(unittest.TestCase):
                                              "shop/Shop.cpp:1: shop/ uses home/"),
             "the stand-in, even from start-up": ({"app/startup/Boot.cpp": '#include "standin/core/Server.h"\n'},
                                                  "app/startup/Boot.cpp:1: app/ uses standin/"),
+            "an include in angle brackets": ({"shop/Shop.cpp": "#include <home/MainMenuManager.h>\n"},
+                                             "shop/Shop.cpp:1: shop/ uses home/"),
+            "an include by a relative path": ({"dice/board/Cup.cpp": '#include "../../home/Menu.h"\n'},
+                                              "dice/board/Cup.cpp:1: dice/ uses home/"),
+            "the stand-in by a relative path": ({"app/startup/Boot.cpp": '#include "../../../standin/Server.h"\n'},
+                                                "app/startup/Boot.cpp:1: app/ uses standin/"),
+            "a QML import of a folder": ({"foundation/Widget.qml": 'import "../home/menu"\n'},
+                                         "foundation/Widget.qml:1: foundation/ uses home/"),
+            "a QML import of a module's resources": ({"app/Frame.qml": 'import "qrc:/qt/qml/Dornel/Shop" as Shop\n'},
+                                                     "app/Frame.qml:1: app/ uses shop/"),
+            "a folder in no layer": ({"extras/Thing.cpp": '#include "platform/runtime/Component.h"\n'},
+                                     "extras/ stands in no layer"),
+            "a feature that leans on another against the order": (
+                {"realtime/Page.cpp": '#include "normalgame/model/NormalGame.h"\n'},
+                "realtime/Page.cpp:1: realtime/ uses normalgame/, which the features' order does not allow"),
             "a circle of features": ({"shop/a.cpp": '#include "normalgame/x.h"\n',
                                       "normalgame/b.qml": "import Dornel.Tournament\n",
                                       "tournament/c.h": '#include "shop/y.h"\n'},
-                                     "in a circle, normalgame -> tournament -> shop -> normalgame"),
+                                     "shop/a.cpp:1: shop/ uses normalgame/, which the features' order does not"),
         }
         for name, (files, expected) in cases.items():
             with self.subTest(name):
                 code, out = check(files)
                 self.assertEqual(code, 1)
                 self.assertIn(expected, out)
+
+    def test_the_architecture_shows_the_features_order_that_is_checked(self):
+        doc = (CHECK.parents[1] / "docs" / "architecture.md").read_text(encoding="utf-8")
+        table = re.search(r"^\| Feature \| May use \|\n\|[-|]+\|\n((?:\|.*\n)+)", doc, re.MULTILINE)
+        self.assertIsNotNone(table, "docs/architecture.md has no table of what each feature may use")
+        shown = {}
+        for row in table.group(1).splitlines():
+            features, used = row.strip("|").split("|")
+            for feature in re.findall(r"`(\w+)/`", features):
+                shown[feature] = set(re.findall(r"`(\w+)/`", used))
+        self.assertEqual(shown, layers.FEATURE_USES)
+
+        # Each feature finds its place after those that it uses, or they stand in a circle.
+        placed = set()
+        while left := set(layers.FEATURE_USES) - placed:
+            ready = {feature for feature in left if layers.FEATURE_USES[feature] <= placed}
+            self.assertTrue(ready, f"the features' order closes a circle among {sorted(left)}")
+            placed |= ready
 
 
 if __name__ == "__main__":

@@ -93,7 +93,7 @@ QStringList FaultsOf(QQuickItem* dialog) {
   return faults;
 }
 
-class EveryDialog : public AppFixture {
+class EveryDialog : public AppFixture, public testing::WithParamInterface<QSize> {
  protected:
   EveryDialog() {
     // The start page would find a rival and leave the menu.
@@ -216,32 +216,35 @@ class EveryDialog : public AppFixture {
   }
 };
 
-TEST_F(EveryDialog, ReachesEachControlAndShowsEachTextWhole) {
+QString Named(QSize window) { return QString("%1x%2").arg(window.width()).arg(window.height()); }
+
+TEST_P(EveryDialog, ReachesEachControlAndShowsEachTextWhole) {
   const std::map<QString, Opener> openers = Openers();
   for (const QString& name : std::as_const(DialogManager::Instance().dialogTemplates))
     EXPECT_TRUE(openers.contains(name)) << name.toStdString() << " has no case";
 
-  for (const QSize size : {QSize(540, 960), QSize(768, 1024)}) {
-    Stage::Current().Window().resize(size);
-    const QString window = QString("%1x%2").arg(size.width()).arg(size.height());
-    for (const auto& [name, open] : openers) {
-      open();
-      Wait(name);
-      Run(1.5);
-      QQuickItem* dialog = Wait(name, 0);
-      Shot("dialog-" + name + "-" + window);
-      EXPECT_THAT(FaultsOf(dialog), testing::IsEmpty())
-          << name.toStdString() << " at " << window.toStdString();
-      // The search goes on until it is cancelled.
-      if (name == "RealtimeStartPage") Tap("cancelSearch");
-      DialogManager::Instance().CloseAllDialogs();
-      Gone(name);
-      if (name == "WildCardConvertDialog") {
-        Tap("leaveWildCards");
-        Tap("homeTab");
-      }
+  Stage::Current().Window().resize(GetParam());
+  const QString window = Named(GetParam());
+  for (const auto& [name, open] : openers) {
+    open();
+    Wait(name);
+    Run(1.5);
+    QQuickItem* dialog = Wait(name, 0);
+    Shot("dialog-" + name + "-" + window);
+    EXPECT_THAT(FaultsOf(dialog), testing::IsEmpty()) << name.toStdString() << " at " << window.toStdString();
+    // The search goes on until it is cancelled.
+    if (name == "RealtimeStartPage") Tap("cancelSearch");
+    DialogManager::Instance().CloseAllDialogs();
+    Gone(name);
+    if (name == "WildCardConvertDialog") {
+      Tap("leaveWildCards");
+      Tap("homeTab");
     }
   }
 }
+
+// A window size each, so that each fits its time on a slow machine.
+INSTANTIATE_TEST_SUITE_P(EachWindow, EveryDialog, testing::Values(QSize(540, 960), QSize(768, 1024)),
+                         [](const auto& row) { return Named(row.param).toStdString(); });
 
 }  // namespace

@@ -150,22 +150,47 @@ TEST(SFSCodec, AKeyGivenTwiceKeepsItsPlaceAndTakesTheLaterValue) {
   EXPECT_EQ(SFSObject::NewFromJsonData(R"({"k": 1, "j": 2, "k": 3})").ToJson(), expected.ToJson());
 }
 
-// Each key used to be sought among all the keys before it, which took ten seconds here.
-TEST(SFSCodec, ObjectsWithManyKeysAreReadInLinearTime) {
-  constexpr int keys = 16'384;
-  QByteArray bytes = Hex("12 4000");
+// An object of `keys` nulls, on the wire and in JSON.
+struct ManyKeys {
+  QByteArray bytes;
+  QString json;
+};
+
+ManyKeys WithKeys(int keys) {
+  QByteArray count(2, 0);
+  qToBigEndian(static_cast<quint16>(keys), count.data());
+  QByteArray bytes = Hex("12") + count;
   QString json = "{";
   for (int i = 0; i < keys; ++i) {
     const QByteArray key = QByteArray::number(i, 16).rightJustified(4, '0');
     bytes += Hex("0004") + key + Hex("00");
     json += (i > 0 ? ",\"" : "\"") + key + "\":null";
   }
-  json += "}";
+  return {bytes, json + "}"};
+}
 
-  QElapsedTimer timer;
-  timer.start();
-  EXPECT_EQ(SFSCodec::Decode(bytes).Size(), keys);
-  EXPECT_LT(timer.restart(), 2'000);
-  EXPECT_EQ(SFSObject::NewFromJsonData(json).Size(), keys);
-  EXPECT_LT(timer.elapsed(), 2'000);
+// The fastest of a few runs of `times` works, as a busy machine only ever adds time.
+qint64 Fastest(int times, const std::function<void()>& work) {
+  qint64 fastest = std::numeric_limits<qint64>::max();
+  for (int run = 0; run < 5; ++run) {
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < times; ++i) work();
+    fastest = std::min(fastest, timer.nsecsElapsed());
+  }
+  return fastest;
+}
+
+// Each key used to be sought among all the keys before it, which took ten seconds for 16,384 keys. Sixteen
+// objects of 1,024 keys are as much work as one of 16,384 in linear time, and a sixteenth of it in quadratic.
+TEST(SFSCodec, ObjectsWithManyKeysAreReadInLinearTime) {
+  const ManyKeys small = WithKeys(1'024);
+  const ManyKeys large = WithKeys(16'384);
+  ASSERT_EQ(SFSCodec::Decode(large.bytes).Size(), 16'384);
+  ASSERT_EQ(SFSObject::NewFromJsonData(large.json).Size(), 16'384);
+
+  EXPECT_LT(Fastest(1, [&] { SFSCodec::Decode(large.bytes); }),
+            4 * Fastest(16, [&] { SFSCodec::Decode(small.bytes); }));
+  EXPECT_LT(Fastest(1, [&] { SFSObject::NewFromJsonData(large.json); }),
+            4 * Fastest(16, [&] { SFSObject::NewFromJsonData(small.json); }));
 }
