@@ -206,6 +206,23 @@ TEST_F(NormalGameJourney, AMultiplierCountsTheBonusOnceAcrossAReset) {
   Bank(100 + 2 * (1500 + 100 + 100));
 }
 
+TEST_F(NormalGameJourney, ATipStillWaitingWhenTheAppEndsShowsInTheNextGame) {
+  for (const char* key : {"multiplier_tutorial_show", "checkpoint_tutorial_show"})
+    LocalData::Map().RemoveElement(key);
+  Start(multiplied);
+  Wait("multiplierTip");
+  Kill();
+  EXPECT_TRUE(LocalData::Map().ContainsKey("multiplier_tutorial_show"));
+  EXPECT_FALSE(LocalData::Map().ContainsKey("checkpoint_tutorial_show"));
+
+  Launch();
+  WaitForScene(SceneName::Menu);
+  Open(plain);
+  Wait("checkPointTip");
+  Kill();
+  EXPECT_TRUE(LocalData::Map().ContainsKey("checkpoint_tutorial_show"));
+}
+
 TEST_F(NormalGameJourney, AnExtraDieHoldsTheOtherControlsOffUntilItIsPickedOrRefused) {
   table.Script({{1, 1, 2, 3, 4, 6}});
   Start(plain);

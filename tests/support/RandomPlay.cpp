@@ -22,6 +22,8 @@ constexpr double longestWait = 120;
 constexpr int mostStepsOnOneScreen = 300;
 // Of a game or a dialog: the longest seen take about a quarter of this.
 constexpr int mostStepsInOnePlace = 800;
+// Plays in a row that find the board as the last one left it: the most seen is about a quarter of this.
+constexpr int mostPlaysOnOneBoard = 50;
 
 int FromEnvironment(const char* name, int byDefault) {
   return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : byDefault;
@@ -223,18 +225,51 @@ bool RandomPlay::PlayDice() {
   if (!board || !PointerArea::Hits(Space::Center(board->cup->button)).startsWith(board->cup->button))
     return false;
 
+  WatchBoard(*board);
+
   const auto tray = board->TrayDices();
   std::vector<DiceItem*> scoring;
   if (std::ranges::all_of(tray,
                           [](const DiceItem* die) { return die->dice.value >= 1 && die->dice.value <= 6; }))
     scoring = Rule::GetSavableDices(tray);
+  // The bank asks for a choice off the board first, such as a box of the grid.
+  if (scoring.empty() && board->bankButton->mainButton->interactable && !board->bankButton->IsEnabled())
+    return false;
   Note("play");
   for (const DiceItem* die : scoring) TapAt(Space::Center(die));
   if (scoring.empty()) {
-    const bool banks = board->bankButton->IsEnabled() && (!board->cup->IsEnabled() || OneIn(2));
-    TapAt(Space::Center(banks ? board->bankButton->mainButton : board->cup->button));
+    const DiceItems& kept = board->CurrentRoll().GetDiceItems();
+    if (board->bankButton->IsEnabled() && (!board->cup->IsEnabled() || OneIn(2))) {
+      TapAt(Space::Center(board->bankButton->mainButton));
+    } else if (board->IsInSelectExtraDiceMode() && !tray.empty()) {
+      TapAt(Space::Center(tray.at(Below(static_cast<int>(tray.size())))));
+    } else if (!kept.empty() && board->CurrentRoll().Score() == 0) {
+      // A kept die that scores nothing holds back both the cup and the bank.
+      TapAt(Space::Center(kept.at(Below(static_cast<int>(kept.size())))));
+    } else {
+      TapAt(Space::Center(board->cup->button));
+    }
   }
   return true;
+}
+
+void RandomPlay::WatchBoard(const DiceBoardController& board) {
+  std::vector<int> facts = board.TrayDiceIndices();
+  std::ranges::copy(board.CupDiceIndices(), std::back_inserter(facts));
+  facts.insert(facts.end(), {-1, board.CurrentScore(), static_cast<int>(board.RuleBoxDices().size()),
+                             board.bankButton->IsEnabled() ? 1 : 0});
+  for (const DiceItem* die : board.diceItems)
+    facts.insert(facts.end(), {die->dice.value, die->dice.rollIndex});
+  const size_t state = qHashRange(facts.begin(), facts.end());
+  playsOnThisBoard = state == boardState ? playsOnThisBoard + 1 : 0;
+  boardState = state;
+  longestStays["the same board"] = std::max(longestStays["the same board"], playsOnThisBoard);
+  if (playsOnThisBoard > mostPlaysOnOneBoard) {
+    Shot("failure");
+    throw Failure(QString("The board has not changed in %1 plays. On screen:\n%2")
+                      .arg(mostPlaysOnOneBoard)
+                      .arg(Screen::List()));
+  }
 }
 
 void RandomPlay::TapControl(QQuickItem* control) {

@@ -5,6 +5,8 @@
 
 #include "Journey.h"
 
+class DiceBoardController;
+
 // Base of the journeys in which chance plays the app. A seed always plays the same game:
 // DORNEL_SEED chooses it, and DORNEL_STEPS the length.
 class RandomPlay : public Journey {
@@ -36,6 +38,7 @@ class RandomPlay : public Journey {
   QQuickItem* AwaitControl();
   QQuickItem* Choose(const QList<QQuickItem*>& controls);
   bool PlayDice();
+  void WatchBoard(const DiceBoardController& board);
   void TapControl(QQuickItem* control);
   QPointF AnyPlace();
   void NotePlaces();
@@ -51,4 +54,6 @@ class RandomPlay : public Journey {
   QList<QQuickItem*> lastControls;
   int stepsOnThisScreen = 0;
   size_t fingerprint = 0;
+  size_t boardState = 0;
+  int playsOnThisBoard = 0;
 };

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QPointer>
-#include <vector>
-
 #include "platform/runtime/Animator.h"
 #include "tournament/pages/TournamentStartPage.h"
 
@@ -21,16 +18,14 @@ class OneTimeOverlay : public Component {
   REFS(QQuickItem, objectsToActive)
 
  protected:
-  // Hides the overlay instead when it is not `relevant` or the local key says that it was armed before.
+  // Hides the overlay instead when it is not `relevant` or the local key says that it has been shown.
   void ArmOnce(const QString& key, bool relevant);
 
  private:
   void Show();
   void Hide();
 
-  // Shared by the tips of the scene.
-  static inline QPointer<OneTimeOverlay> showing;
-  static inline std::vector<QPointer<OneTimeOverlay>> waiting;
+  QString seenKey;
 };
 
 class CheckpointNormalGameTutorial : public OneTimeOverlay {

@@ -112,7 +112,7 @@ LeaderboardDialogLogic {
             }
             Action {
                 id: resume
-                color: Theme.blue
+                color: Theme.confirm
                 icon: "icons/play"
                 objectName: "resume"
                 text: "ادامه‌ی بازی"

@@ -202,7 +202,7 @@ class EveryDialog : public AppFixture, public testing::WithParamInterface<QSize>
         {"QuvestoTutorial",
          [this] {
            AsTemplated("QuvestoTutorial")();
-           // Its parts show one by one.
+           // Its parts show at once; the way on and the close wait until they have been read.
            WaitUntil("the whole tutorial shows",
                      [this] { return *Get<Button>("QuvestoTutorial/continue")->interactable; });
          }},
