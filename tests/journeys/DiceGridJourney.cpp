@@ -1,5 +1,6 @@
 #include "DiceGridFixture.h"
 #include "TournamentSteps.h"
+#include "dicegrid/play/DiceGridGameHandler.h"
 #include "standin/core/Time.h"
 
 class DiceGridJourney : public DiceGridFixture {
@@ -210,7 +211,13 @@ TEST_F(DiceGridJourney, TheLadderBoardPricesItsUntumbiksAndLightsEveryBoxForALos
   for (const int box : {5, 8}) EXPECT_EQ(Box(box).CurrentLayer(), 1) << box;
   EXPECT_EQ(Box(2).CurrentLayer(), 0);
 
+  int rollsAnswered = 0;
+  Shared<DiceGridGameHandler>().FirstRollReceive.Subscribe(this, [&] { ++rollsAnswered; });
   table.Roll();
+  WaitUntil("the lost roll is answered", [&] { return rollsAnswered == 1; });
+  // Until the offer is turned down, no box and no bank may take the round from it.
+  EXPECT_TRUE(Shows("gridBlocker"));
+  EXPECT_FALSE(table.Board().bankButton->mainButton->interactable);
   Tap("giveUpRound");
   Gone("giveUpRound");
   Run(0.5);

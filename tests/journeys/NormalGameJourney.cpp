@@ -2,6 +2,7 @@
 #include <QRandomGenerator>
 
 #include "NormalGameFixture.h"
+#include "normalgame/play/NormalGameHandler.h"
 #include "standin/extensions/TournamentExtension.h"
 
 using testing::Contains;
@@ -173,6 +174,30 @@ TEST_F(NormalGameJourney, TheLadderKeepsAnEarlyChoiceAndEndsAtItsLimit) {
   Tap("giveUpRound");
   table.Roll();
   EXPECT_EQ(ServerGame().round.index, 2);
+}
+
+// A tumbik while the rules are open queues its offer behind them, and a dialog closed while it still opens
+// lets taps through to the board: only the offer's own choice may end the round.
+TEST_F(NormalGameJourney, ALadderOfferHeldBackByADialogLeavesTheRoundToItsChoice) {
+  table.Script({loneOne, tumbik, loneOne});
+  Start(ladder);
+  table.Roll();
+  table.KeepBest();
+  int rollsAnswered = 0;
+  Shared<NormalGameHandler>().RollReceive.Subscribe(this, [&] { ++rollsAnswered; });
+  Tap("cup");
+  Tap("rulesButton");
+  WaitUntil("the lost roll is answered", [&] { return rollsAnswered == 1; });
+  EXPECT_FALSE(Shows("giveUpRound"));
+  table.Board().bankButton->mainButton->Click();
+  Tap("GameRulesDialog/close");
+  table.Board().bankButton->mainButton->Click();
+  Tap("giveUpRound");
+  Gone("giveUpRound");
+  table.Roll();
+  EXPECT_EQ(Sent("Bank"), 1);
+  EXPECT_EQ(ServerGame().round.index, 1);
+  EXPECT_FALSE(Shows("MessageDialog"));
 }
 
 TEST_F(NormalGameJourney, AMultiplierCountsTheBonusOnceAcrossAReset) {

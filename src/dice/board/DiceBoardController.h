@@ -63,7 +63,7 @@ class DiceBoardController : public Component {
   void Untumbik();
   void LadderUntumbik();
   void ExtraDiceMode(bool activate);
-  void SetLadderUntumbikData(const GamePtr& definition, int score, int untumbik, int roundIndex,
+  bool SetLadderUntumbikData(const GamePtr& definition, int score, int untumbik, int roundIndex,
                              int multiplier);
 
   void ShowMessage(const QString& message, double delay);

@@ -115,9 +115,9 @@ void DiceBoardController::ExtraDiceMode(bool activate) {
   for (DiceItem* item : trayDices) item->Vibrate(activate);
 }
 
-void DiceBoardController::SetLadderUntumbikData(const GamePtr& definition, int score, int untumbik,
+bool DiceBoardController::SetLadderUntumbikData(const GamePtr& definition, int score, int untumbik,
                                                 int roundIndex, int multiplier) {
-  powerUpManager->SetLadderUntumbikData(definition, score, untumbik, roundIndex, multiplier);
+  return powerUpManager->SetLadderUntumbikData(definition, score, untumbik, roundIndex, multiplier);
 }
 
 void DiceBoardController::ShowMessage(const QString& message, double delay) {

@@ -11,12 +11,12 @@ void LadderUntumbik::Initialize(User& player, const Rungs& rungs, ResourceType u
   unlimitedPowerUpType = unlimitedPowerup;
 }
 
-void LadderUntumbik::InjectNeededData(const GamePtr& played, int roundScore, int usedCount, int roundIndex,
+bool LadderUntumbik::InjectNeededData(const GamePtr& played, int roundScore, int usedCount, int roundIndex,
                                       int roundMultiplier) {
-  if (resourceLists.empty()) return;
+  if (resourceLists.empty()) return false;
   resourceListsIndex = std::min<size_t>(usedCount, resourceLists.size() - 1);
   const auto itemType = PowerUpPayment::ItemType(Rung());
-  if (!itemType) return;
+  if (!itemType) return false;
 
   powerUpType = *itemType;
   game = played;
@@ -27,6 +27,7 @@ void LadderUntumbik::InjectNeededData(const GamePtr& played, int roundScore, int
   ChooseCost();
   DialogManager::Instance().ShowDialog<UntumbikDialogView>(
       DialogShowOption::Queue, Bind([this](UntumbikDialogView* view) { Fill(view); }));
+  return true;
 }
 
 std::optional<ResourceType> LadderUntumbik::InUseResource() const {

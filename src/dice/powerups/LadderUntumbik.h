@@ -9,8 +9,8 @@ class LadderUntumbik : public IPowerUp, public Owner {
   void Initialize(User& player, const Rungs& rungs, ResourceType unlimitedPowerup) override;
   void InitializeDefault(const Rungs&) override { throw Failure("the ladder offer has no tutorial form"); }
 
-  // Opens the offer, unless the ladder has no price for it.
-  void InjectNeededData(const GamePtr& played, int roundScore, int usedCount, int roundIndex,
+  // Opens the offer, unless the ladder has no price for it; false then.
+  bool InjectNeededData(const GamePtr& played, int roundScore, int usedCount, int roundIndex,
                         int roundMultiplier);
   void UntumbikClicked() override;
   void BankClicked() { Choose(nullptr); }

@@ -24,9 +24,9 @@ class PowerUpManager : public Component {
   void PlayExtraDiceEffect() { extraDicePowerUp->PlayEffect(); }
   void StopExtraDiceEffect() { extraDicePowerUp->StopEffect(); }
 
-  // Opens the ladder offer.
-  void SetLadderUntumbikData(const GamePtr& game, int score, int untumbik, int roundIndex, int multiplier) {
-    ladderUntumbikPowerUp.InjectNeededData(game, score, untumbik, roundIndex, multiplier);
+  // Opens the ladder offer; false when it has no price to offer.
+  bool SetLadderUntumbikData(const GamePtr& game, int score, int untumbik, int roundIndex, int multiplier) {
+    return ladderUntumbikPowerUp.InjectNeededData(game, score, untumbik, roundIndex, multiplier);
   }
   // The offer holds the player's choice back until the seat says that it can take one.
   void SetChoiceGate(std::function<bool()> isOpen) { ladderUntumbikPowerUp.choiceGate = std::move(isOpen); }

@@ -17,8 +17,6 @@ void LocalSeat::Subscribe() {
   board.RollClicked.Resubscribe(this, &LocalSeat::RollClicked);
   board.ResetRoundClicked.Resubscribe(this, &LocalSeat::OnResetRoundClicked);
   board.UntumbikClicked.Resubscribe(this, &LocalSeat::OnUntumbikClicked);
-  // OnLadderUntumbikClicked is the same as OnUntumbikClicked but for the board's feedback.
-  board.LadderUntumbikClicked.Resubscribe(this, &LocalSeat::OnUntumbikClicked);
   board.ExtraDiceClicked.Resubscribe(this, &LocalSeat::OnExtraDiceClicked);
   board.ExtraDicePicked.Resubscribe(this, &LocalSeat::OnExtraDicePicked);
   board.powerUpManager->SetChoiceGate(

@@ -52,6 +52,7 @@ class LocalSeat : public IPlayer, public Owner {
   // here: after a long pause it would reach a server that has long moved on.
   virtual bool TurnGoesOn() const { return true; }
   virtual void OnExtraDiceReceive(const Dice& dice);
+  Task OnUntumbikClicked(ResourceListPtr price);
 
   // The gate: true when no reply is awaited, and from then on one is and every control is off.
   bool IsRequestAnswered();
@@ -92,7 +93,6 @@ class LocalSeat : public IPlayer, public Owner {
   Task Roll();
   Task HotDiceRoll();
   Task OnResetRoundClicked(ResourceListPtr price);
-  Task OnUntumbikClicked(ResourceListPtr price);
   void OnExtraDiceClicked(const ResourceListPtr& price);
   Task OnExtraDicePicked(DiceItem* diceItem);
   void OnExtraDiceTransactionReceive(bool paid);

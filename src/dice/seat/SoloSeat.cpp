@@ -16,6 +16,9 @@ void SoloSeat::Subscribe() {
   board.OnHotDice.Resubscribe(this, &SoloSeat::OnHotDiced);
   board.OnTumbik.Resubscribe(this, &SoloSeat::OnTumbiked);
   board.OnLadderTumbik.Resubscribe(this, &SoloSeat::OnLadderTumbik);
+  // The ladder's untumbik is the same move as the plain one but for the board's feedback.
+  board.LadderUntumbikClicked.Resubscribe(this, &SoloSeat::KeepRound);
+  board.LadderBankClicked.Resubscribe(this, &SoloSeat::OnOfferTurnedDown);
 }
 
 void SoloSeat::ResumeTurn(const Round& round) {
@@ -52,4 +55,15 @@ void SoloSeat::OnHotDiced() {
 
 void SoloSeat::OnTumbiked() { effectManager->ShowTumbik(/*closeOnClick=*/true, /*withMessage=*/true); }
 
-void SoloSeat::OnLadderTumbik() { Used().untumbik ? SoloSeat::OnTumbiked() : OfferLadderUntumbik(); }
+void SoloSeat::OnLadderTumbik() {
+  if (Used().untumbik) return SoloSeat::OnTumbiked();
+  offerStands = OfferLadderUntumbik();
+}
+
+void SoloSeat::KeepRound(const ResourceListPtr& price) {
+  if (std::exchange(offerStands, false)) OnUntumbikClicked(price);
+}
+
+void SoloSeat::OnOfferTurnedDown() {
+  if (std::exchange(offerStands, false)) GiveUpRound();
+}

@@ -22,14 +22,23 @@ class SoloSeat : public LocalSeat {
   virtual void RollSetScoreChanged(int oldScore, int newScore, int hotDiceBonus);
   virtual void OnHotDiced();
   virtual void OnTumbiked();
-  // Hands the round's figures to the board's SetLadderUntumbikData.
-  virtual void OfferLadderUntumbik() = 0;
+  // Hands the round's figures to the board's SetLadderUntumbikData, and says whether the offer opened.
+  virtual bool OfferLadderUntumbik() = 0;
+  // The offer was turned down: the round's points are lost.
+  virtual void GiveUpRound() = 0;
+  bool CanBank() const override { return !offerStands && LocalSeat::CanBank(); }
+  bool OfferStands() const { return offerStands; }
 
   User* user = nullptr;
 
  private:
   void OnLadderTumbik();
+  void KeepRound(const ResourceListPtr& price);
+  void OnOfferTurnedDown();
   Task ShowCupHint();
 
   SoloGameHandler& soloHandler;
+  // From a tumbik's offer to its choice, which alone ends the round; a choice with no offer counts for
+  // nothing.
+  bool offerStands = false;
 };

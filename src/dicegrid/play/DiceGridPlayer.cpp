@@ -34,8 +34,6 @@ void DiceGridPlayer::Subscribe() {
   SoloSeat::Subscribe();
   bankButton->DisableClicked.Subscribe(this, &DiceGridPlayer::OnDisableClicked);
   boardManager->BoxSelected.Subscribe(this, &DiceGridPlayer::OnBoxSelected);
-  // Giving up the untumbik offer leaves a lost round that still has to go into a box.
-  diceBoardController->LadderBankClicked.Subscribe(this, &DiceGridPlayer::AskForABox);
   diceGridGameHandler.UntumbikReceive.Subscribe(this, [this] { ReportPowerUpTaken("Untumbik"); });
   diceGridGameHandler.BankReceive.Subscribe(this, &DiceGridPlayer::BankReceive);
   diceGridGameHandler.ReviveReceive.Subscribe(this, &DiceGridPlayer::OnReviveReceive);
@@ -66,7 +64,9 @@ int DiceGridPlayer::Currentdices() const {
 void DiceGridPlayer::CheckButtons() {
   SoloSeat::CheckButtons();
   if (!requestAnswered) return;
-  const bool choosing = !diceBoardController->IsInSelectExtraDiceMode() && (!firstRoll || unTumbikedNow);
+  // While a tumbik's offer stands, no box may take the round.
+  const bool choosing =
+      !diceBoardController->IsInSelectExtraDiceMode() && (!firstRoll || unTumbikedNow) && !OfferStands();
   boardManager->Block(!choosing);
   if (choosing && HasPointsToBank()) {
     boardManager->HighlightBoxes(Currentdices());
@@ -146,8 +146,14 @@ Task DiceGridPlayer::MakeWayForTheBoxes() {
   AskForABox();
 }
 
-void DiceGridPlayer::OfferLadderUntumbik() {
-  diceBoardController->SetLadderUntumbikData(game, gridRoundItem->score, gridRoundItem->untumbikCount, 0, 0);
+bool DiceGridPlayer::OfferLadderUntumbik() {
+  return diceBoardController->SetLadderUntumbikData(game, gridRoundItem->score, gridRoundItem->untumbikCount,
+                                                    0, 0);
+}
+
+void DiceGridPlayer::GiveUpRound() {
+  CheckButtons();
+  AskForABox();
 }
 
 void DiceGridPlayer::ShowUntumbiks() {

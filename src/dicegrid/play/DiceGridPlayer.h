@@ -45,7 +45,9 @@ class DiceGridPlayer : public SoloSeat {
   void OnHotDiced() override;
   void OnTumbiked() override;
   Task MakeWayForTheBoxes();
-  void OfferLadderUntumbik() override;
+  bool OfferLadderUntumbik() override;
+  // A lost round still has to go into a box.
+  void GiveUpRound() override;
   void ShowUntumbiks();
   void ReportPowerUpTaken(const QString& name) const;
 

@@ -14,7 +14,6 @@ void NormalPlayer::Initialize(BaseGamePlayManager& gameplayManager, User& player
 
 void NormalPlayer::Subscribe() {
   SoloSeat::Subscribe();
-  diceBoardController->LadderBankClicked.Resubscribe(this, &NormalPlayer::Bank);
   normalGameHandler.BankReceive.Resubscribe(this, &NormalPlayer::BankReceive);
 }
 
@@ -47,10 +46,10 @@ void NormalPlayer::RollSetScoreChanged(int oldScore, int newScore, int hotDiceBo
   SoloSeat::RollSetScoreChanged(oldScore, newScore, hotDiceBonus);
 }
 
-void NormalPlayer::OfferLadderUntumbik() {
+bool NormalPlayer::OfferLadderUntumbik() {
   const RoundItem& cell = CurrentRound();
-  diceBoardController->SetLadderUntumbikData(game, cell.score, cell.untumbikCount,
-                                             playerScoreBoard->RoundIndex(), cell.multiplier);
+  return diceBoardController->SetLadderUntumbikData(game, cell.score, cell.untumbikCount,
+                                                    playerScoreBoard->RoundIndex(), cell.multiplier);
 }
 
 Task NormalPlayer::Bank() {

@@ -19,7 +19,8 @@ class NormalPlayer : public SoloSeat {
   void OnRollBegun(Move move) override;
   void ReportPowerUp(const ResourceListPtr& price, const QString& itemId, const QString& name) override;
   void RollSetScoreChanged(int oldScore, int newScore, int hotDiceBonus) override;
-  void OfferLadderUntumbik() override;
+  bool OfferLadderUntumbik() override;
+  void GiveUpRound() override { Bank(); }
   Task Bank() override;
   void BankReceive(int score, int totalScore);
 
