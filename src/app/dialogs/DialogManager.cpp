@@ -134,6 +134,7 @@ Task DialogManager::SpawnAnimation(Ref<Dialog> dialog) {
   const double seconds = dialog->showTime;
   dialog->setVisible(true);
   dialog->setEnabled(true);
+  BlockTaps();
   Guarded([&] { dialog->Show(); });
   co_await Wait(seconds);
   if (dialog) DialogOpened.RaiseGuarded(dialog);
@@ -145,7 +146,10 @@ Task DialogManager::RemoveAnimation(Ref<Dialog> dialog, bool runsQueued) {
   isWorking = true;
   const double seconds = dialog->closeTime;
   dialog->BeginClose();
+  ++leaving;
+  BlockTaps();
   co_await Wait(seconds);
+  --leaving;
 
   // A scene's own dialog may have been shown again in the meantime.
   const bool leaves = dialog && !openedDialogs.contains(dialog);
@@ -162,9 +166,11 @@ Task DialogManager::RemoveAnimation(Ref<Dialog> dialog, bool runsQueued) {
 
 void DialogManager::Rearrange() {
   openedDialogs.removeIf([](const Ref<Dialog>& dialog) { return !dialog; });
-  rayCaster->setVisible(!openedDialogs.isEmpty());
+  BlockTaps();
   for (int order = 0; Dialog * dialog : openedDialogs) {
     dialog->setZ(++order);
     dialog->setEnabled(order == openedDialogs.size());
   }
 }
+
+void DialogManager::BlockTaps() { rayCaster->setVisible(!openedDialogs.isEmpty() || leaving > 0); }

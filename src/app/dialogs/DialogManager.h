@@ -81,9 +81,12 @@ class DialogManager : public Component {
   Task RemoveAnimation(Ref<Dialog> dialog, bool runsQueued);
   void ShowQueued();
   void Rearrange();
+  // The scene takes no tap while a dialog shows, also one on its way out that no longer takes taps itself.
+  void BlockTaps();
 
   // Bottom first.
   QList<Ref<Dialog>> openedDialogs;
   std::deque<Request> queuedActions;
   bool isWorking = false;
+  int leaving = 0;
 };

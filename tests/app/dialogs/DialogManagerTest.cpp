@@ -63,6 +63,18 @@ TEST_F(Dialogs, TheStackIsNotIdleWhenADialogClosesAndAQueuedOneFollows) {
   EXPECT_THAT(showing, testing::ElementsAre(true, false));
 }
 
+TEST_F(Dialogs, ADialogClosedWhileItOpensHoldsBackTapsUntilItHasGone) {
+  Message("A");
+  Run(0.2);  // its opening ends while it is on its way out
+  DialogManager::Instance().CloseCurrentDialog(false);
+  for (int frame = 0; Shows("MessageDialog"); ++frame) {
+    ASSERT_LT(frame, 120);
+    EXPECT_TRUE(Shows("dialogBlocker")) << "frame " << frame;
+    Step();
+  }
+  EXPECT_FALSE(Shows("dialogBlocker"));
+}
+
 TEST_F(Dialogs, AScenesOwnDialogIsHiddenAndKeptAndAnUnknownTypeShowsNothing) {
   auto* own = Show<Dialog>("DialogLogic { isTemplate: false; visible: false }");
   EXPECT_EQ(DialogManager::Instance().ShowDialog(own, OnTop), own);
