@@ -2,6 +2,7 @@
 #include "app/config/BuildSetting.h"
 #include "app/link/SmartFoxManager.h"
 #include "app/player/User.h"
+#include "app/routing/RouterConfig.h"
 #include "platform/network/Deadlines.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Space.h"
@@ -205,7 +206,7 @@ TEST_F(StartUpRefusalsJourney, ARouteAnswerThatDripsEndsInTheRouteErrorWhoseRetr
   standIn.route.drips = true;
   LaunchAsReturningPlayer();
   // Each address is asked again until three retries are spent between them.
-  Expect("gate/message", noConnection, 4 * Deadlines::routeSeconds);
+  Expect("gate/message", noConnection, 4 * RouterConfig::REQUEST_TIMEOUT_SEC);
   Look("route-drips");
   EXPECT_EQ(GateButtons(), QStringList{"retry"});
   Mend();

@@ -6,7 +6,6 @@
 #include "app/routing/RouterConfig.h"
 #include "platform/device/Device.h"
 #include "platform/http/Http.h"
-#include "platform/network/Deadlines.h"
 #include "platform/runtime/Log.h"
 
 namespace {
@@ -76,7 +75,7 @@ Task Router::Race(QString address, int addressCount) {
 }
 
 Async<Router::Outcome> Router::Query(QString address) {
-  const Http::Request request{.url = QueryText(address), .timeoutSeconds = Deadlines::routeSeconds};
+  const Http::Request request{.url = QueryText(address), .timeoutSeconds = RouterConfig::REQUEST_TIMEOUT_SEC};
   while (true) {
     Note("Start routing: " + request.url.toString());
     const Http::Response response = co_await Http::Get(this, request);

@@ -7,6 +7,8 @@ namespace RouterConfig {
 
 constexpr bool TTL_ENABLE = false;
 constexpr int TTL = 180;
+// For the whole of each answer, which is small and asked again a few times before the player hears of it.
+constexpr int REQUEST_TIMEOUT_SEC = 5;
 constexpr int RETRY_TIMES = 3;
 constexpr auto KEY_ROUTER_URL = "router_url";
 constexpr auto KEY_LOCALIZATION_NAME = "localization_name";

@@ -10,8 +10,6 @@ namespace Deadlines {
 constexpr double messageSeconds = 60;
 // A whole HTTP answer whose size is not known beforehand, from the moment that it is sent.
 constexpr double answerSeconds = 60;
-// The route answer is small, and asked again a few times before the player hears of it.
-constexpr double routeSeconds = 15;
 // A file whose size is known: a fixed part, and its size at the slowest rate that still counts as alive.
 constexpr double fileSeconds = 30;
 constexpr qint64 slowestBytesPerSecond = 2048;

@@ -3,7 +3,6 @@
 #include "app/routing/Router.h"
 #include "app/routing/RouterConfig.h"
 #include "platform/http/Http.h"
-#include "platform/network/Deadlines.h"
 #include "standin/web/WebServer.h"
 
 using standin::WebReply;
@@ -60,7 +59,7 @@ TEST_F(RouterTest, FailingAddressesShareThreeRetriesAndOneErrorCall) {
     Serve("/", each.status, each.body, each.dripSeconds);
     Start({});
     // Two rounds of two addresses, and the last retry alone.
-    EXPECT_THAT(Finish(4 * Deadlines::routeSeconds), ElementsAre(each.error));
+    EXPECT_THAT(Finish(4 * RouterConfig::REQUEST_TIMEOUT_SEC), ElementsAre(each.error));
     EXPECT_EQ(web.Received("/").size() - before, each.requests);
   }
 }
