@@ -126,6 +126,8 @@ TEST_F(TournamentJourney, AFreeEntranceIsUsedOnceAndTheGameCanBeResumed) {
 
   Wait("resume");
   EXPECT_FALSE(Shows("LeaderboardDialog/play"));
+  Run(1);
+  Shot("tournament-resume");
   CloseDialog();
   Server().SetResumable(player, ladder, false);
   OpenTournament(*this, ladder);
