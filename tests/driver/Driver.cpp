@@ -4,12 +4,14 @@
 #include <QTest>
 #include <QThread>
 
+#include "platform/http/Http.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Space.h"
 #include "platform/runtime/Stage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
+#include "standin/web/WebServer.h"
 
 namespace {
 
@@ -49,6 +51,10 @@ void Driver::Step() {
   FrameLoop::Step();
   UpdateLayouts();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool Driver::RequestsNeedRealTime(const standin::WebServer& web) {
+  return Http::RequestsUnanswered() > 0 || Http::RequestsInFlight() > web.Dripping();
 }
 
 void Driver::Run(double seconds) {

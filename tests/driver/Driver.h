@@ -6,6 +6,10 @@
 #include "Screen.h"
 #include "platform/runtime/Errors.h"
 
+namespace standin {
+class WebServer;
+}
+
 // Plays the current stage as a player would, on the stepped clock. Names are those of Screen.h.
 // A step that cannot be done throws a Failure that says why and what is on screen.
 class Driver {
@@ -48,6 +52,9 @@ class Driver {
 
   // While this holds, stepped time runs no faster than real time: something outside the clock is at work.
   std::function<bool()> needsRealTime;
+  // Requests to `web` need real time unless they wait only for a reply that it drips on the stepped clock. A
+  // request that has no answer yet always does: the stand-in may still count a drip whose client hung up.
+  static bool RequestsNeedRealTime(const standin::WebServer& web);
 
  private:
   bool Poll(const std::function<bool()>& condition, double seconds);

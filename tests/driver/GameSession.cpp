@@ -5,7 +5,6 @@
 #include "app/config/BuildSetting.h"
 #include "app/localdata/LocalData.h"
 #include "app/scenes/SceneLoader.h"
-#include "platform/http/Http.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Random.h"
 #include "platform/storage/DataFolder.h"
@@ -22,7 +21,7 @@ GameSession::GameSession(const Options& options)
   }
   // A backend outside this process lives in real time. A reply that the stand-in drips follows the stepped
   // clock, so waiting for it in real time would only slow the test.
-  needsRealTime = [this] { return !standIn || Http::RequestsInFlight() > standIn->web.Dripping(); };
+  needsRealTime = [this] { return !standIn || RequestsNeedRealTime(standIn->web); };
   Application::QuitRequested.Subscribe(this, [this] { quitRequested = true; });
   PowerOn();
 }

@@ -59,3 +59,10 @@ int Http::RequestsInFlight() {
   const auto replies = Shared<HttpClient>().manager->findChildren<QNetworkReply*>();
   return static_cast<int>(std::ranges::count_if(replies, &QNetworkReply::isRunning));
 }
+
+int Http::RequestsUnanswered() {
+  const auto replies = Shared<HttpClient>().manager->findChildren<QNetworkReply*>();
+  return static_cast<int>(std::ranges::count_if(replies, [](const QNetworkReply* reply) {
+    return reply->isRunning() && !reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+  }));
+}

@@ -33,5 +33,7 @@ struct Response {
 // The answer comes in a frame, on the main thread. The request is dropped when its owner ends.
 Async<Response> Get(const Owner* owner, Request request);
 int RequestsInFlight();
+// Of those, the ones whose answer has not begun: not yet sent, or sent and unanswered.
+int RequestsUnanswered();
 
 }  // namespace Http

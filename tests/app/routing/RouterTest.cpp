@@ -12,7 +12,7 @@ class RouterTest : public StageFixture {
  protected:
   RouterTest() {
     BuildSetting::Instance().routeUrls = QStringList{web.Url("/a"), web.Url("/b")};
-    needsRealTime = [this] { return Http::RequestsInFlight() > web.Dripping(); };
+    needsRealTime = [this] { return RequestsNeedRealTime(web); };
   }
 
   void Serve(const QString& path, int status, const QByteArray& body, double dripSeconds = 0) {

@@ -9,7 +9,7 @@ using standin::WebReply;
 class HttpTest : public StageFixture {
  protected:
   HttpTest() {
-    needsRealTime = [this] { return Http::RequestsInFlight() > web.Dripping(); };
+    needsRealTime = [this] { return RequestsNeedRealTime(web); };
     web.Route("/drip/", [](const standin::WebRequest& request) {
       return WebReply{.body = QByteArray(request.rest.toInt(), 'x'), .dripSeconds = 1};
     });
