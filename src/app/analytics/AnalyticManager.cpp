@@ -51,10 +51,7 @@ void AnalyticManager::ResourceEvent(const ResourceListItem& item, const QString&
                                     const QString& itemId) {
   const auto type = item.GetResourceType();
   if (!type || std::ranges::count(exceptionResources, *type) > 0) return;
-  if (item.duration) {
-    const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(*item.duration);
-    return SendResource(Flow::Source, item, minutes.count(), itemType, itemId);
-  }
+  if (item.duration) return SendResource(Flow::Source, item, item.DurationMinutes(), itemType, itemId);
   SendResource(item.Amount() > 0 ? Flow::Source : Flow::Sink, item, item.AbsoluteAmount(), itemType, itemId);
 }
 

@@ -39,6 +39,11 @@ struct ResourceListItem {
   int Amount() const { return amount.value_or(0); }
   // The smallest int has no opposite.
   int AbsoluteAmount() const { return std::abs(std::max(Amount(), -INT_MAX)); }
+  // Whole minutes of a timed item.
+  qint64 DurationMinutes() const {
+    return std::chrono::duration_cast<std::chrono::minutes>(duration.value_or(std::chrono::seconds::zero()))
+        .count();
+  }
   ResourcePtr GetResource() const;
   std::optional<ResourceType> GetResourceType() const;
   // True for a named item.

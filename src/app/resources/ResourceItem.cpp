@@ -18,12 +18,8 @@ void ResourceItem::Initialize(const ResourceListItem& item, bool animate) {
   resourceData = item;
   if (resource->resourceType) {
     image->source = ResourcePicture(*resource->resourceType);
-    if (item.duration) {
-      const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(*item.duration);
-      countText->text = QString("%1 دقیقه").arg(minutes.count());
-    } else {
-      countText->text = QString::number(item.AbsoluteAmount());
-    }
+    countText->text = item.duration ? QString("%1 دقیقه").arg(item.DurationMinutes())
+                                    : QString::number(item.AbsoluteAmount());
   } else if (const auto set = CollectionManager::TryGetCollectionSetByResource(item.resourceId)) {
     ShowCard(*set);
   } else {

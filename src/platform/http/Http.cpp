@@ -49,20 +49,20 @@ Async<Http::Response> Fetch(const Owner&, Http::Request request) {
                            ErrorOf(*reply, status)};
 }
 
+int CountRunning(bool unansweredOnly) {
+  const auto replies = Shared<HttpClient>().manager->findChildren<QNetworkReply*>();
+  return static_cast<int>(std::ranges::count_if(replies, [=](const QNetworkReply* reply) {
+    if (!reply->isRunning()) return false;
+    return !unansweredOnly || !reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+  }));
+}
+
 }  // namespace
 
 Async<Http::Response> Http::Get(const Owner* owner, Request request) {
   return Fetch(*owner, std::move(request));
 }
 
-int Http::RequestsInFlight() {
-  const auto replies = Shared<HttpClient>().manager->findChildren<QNetworkReply*>();
-  return static_cast<int>(std::ranges::count_if(replies, &QNetworkReply::isRunning));
-}
+int Http::RequestsInFlight() { return CountRunning(false); }
 
-int Http::RequestsUnanswered() {
-  const auto replies = Shared<HttpClient>().manager->findChildren<QNetworkReply*>();
-  return static_cast<int>(std::ranges::count_if(replies, [](const QNetworkReply* reply) {
-    return reply->isRunning() && !reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-  }));
-}
+int Http::RequestsUnanswered() { return CountRunning(true); }
