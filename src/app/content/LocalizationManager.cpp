@@ -9,13 +9,13 @@ namespace {
 constexpr auto assetKey = "localization";
 
 struct LocalizationTable {
-  QJsonObject texts;
+  QJsonObject localizationMapObject;
 };
 
 }  // namespace
 
 QString LocalizationManager::GetValue(const QString& key) {
-  return Shared<LocalizationTable>().texts.value(key).toString(key);
+  return Shared<LocalizationTable>().localizationMapObject.value(key).toString(key);
 }
 
 void LocalizationManager::OnStarted() {
@@ -29,5 +29,5 @@ void LocalizationManager::ReadTable() {
     Log::Error("The localization table is missing or cannot be read");
     return;
   }
-  Shared<LocalizationTable>().texts = asset->data["Data"].toObject();
+  Shared<LocalizationTable>().localizationMapObject = asset->data["Data"].toObject();
 }

@@ -53,8 +53,8 @@ Task SoundManager::PlayLater(QString clip, double volume, int delayMilliseconds)
   PlaySingleClip(clip, volume);
 }
 
-void SoundManager::VibrateAndPlay(const QString& clip, double volume, int vibrateMilliseconds) {
-  Vibrate(vibrateMilliseconds);
+void SoundManager::VibrateAndPlay(const QString& clip, double volume, int vibrateDuration) {
+  Vibrate(vibrateDuration);
   PlaySingleClip(clip, volume);
 }
 

@@ -13,9 +13,10 @@ class SoundManager : public Component {
   static constexpr auto MUSIC_KEY = "music";
   static constexpr auto SFX_KEY = "sfx";
 
+  // Delays and durations in milliseconds.
   static void PlaySingleClip(const QString& clip, double volume = 1);
   static Task PlaySingleClip(const QString& clip, double volume, int delayMilliseconds);
-  static void VibrateAndPlay(const QString& clip, double volume, int vibrateMilliseconds);
+  static void VibrateAndPlay(const QString& clip, double volume, int vibrateDuration);
   static void Vibrate(int milliseconds);
 
   static void PlayClipLoop(const QString& clip, double volume = 1);

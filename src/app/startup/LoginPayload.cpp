@@ -43,6 +43,9 @@ void InitializeManagers(const SFSObject& commonData, const SFSObject& userData) 
   PendingRewardsManager::Initialize(commonData, userData);
 }
 
+// The picture container comes down with every payload, and without a label.
+void InitializeRemoteAssets() { RemoteAssetManager::AddAsset(LiveopsAssetManager::AssetKey, {}); }
+
 }  // namespace
 
 void ApplyLoginPayload(const SFSObject& payload, const std::vector<ShopItemDataPtr>& shopItems,
@@ -56,8 +59,7 @@ void ApplyLoginPayload(const SFSObject& payload, const std::vector<ShopItemDataP
 
   NetworkTime::UpdateTime(Require(payload.FindLong("clock"), "the login's clock"));
   Shared<Settings>().Initialize(commonData.GetSFSArray("settings"));
-  // InitializeRemoteAssets: the picture container comes down with every payload, and without a label.
-  RemoteAssetManager::AddAsset(LiveopsAssetManager::AssetKey, {});
+  InitializeRemoteAssets();
   Shared<IAPManager>().Initialize(shopItems);
   quvestoShopManager.OnInitialDataReceived();
   InitializeManagers(commonData, userData);
