@@ -73,7 +73,7 @@ void Tween::Step() {
   if (currentTime + rounding >= duration) {
     isOver = true;
     Guarded([this] { action(1); });
-    completion.Resolve();
+    taskCompletionSource.Resolve();
   } else if (!Guarded([this] { action(easeFunction(static_cast<float>(currentTime / duration))); })) {
     Log::Error("error in tween");
     Stop();

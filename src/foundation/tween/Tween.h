@@ -26,7 +26,7 @@ class Tween {
   // Linear unless set.
   Tween& Ease(EaseType type);
   // When the tween is replaced, fails or loses its target, whoever awaits this ends without resuming.
-  ::Task Task() const { return completion.Future(); }
+  ::Task Task() const { return taskCompletionSource.Future(); }
 
  private:
   friend class RunningTweens;
@@ -38,7 +38,7 @@ class Tween {
   Ref<QQuickItem> target;
   std::function<void(double progress)> action;
   EaseFunction::Curve easeFunction = EaseFunction::Get(EaseType::Linear);
-  Promise<> completion;
+  Promise<> taskCompletionSource;
   double duration = 0;
   double currentTime = 0;
   qint64 startFrame = Clock::FrameCount();
