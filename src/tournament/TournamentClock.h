@@ -14,7 +14,7 @@ class TournamentClock : public Component {
   // Its "state" is the tournament's.
   REF(Animator, clockAnimator)
 
-  // The leaderboard's PreStartMode, RunningMode and FinishMode in one, which the banners share; the prize
-  // buttons are the dialog's own.
+  // The caption and clock of each state, which the leaderboard and the banners share; the prize buttons are
+  // the dialog's own.
   void Show(const Tournament& tournament, const QString& finishedText);
 };

@@ -30,7 +30,6 @@ void TournamentBannerBase::Fill(TournamentPtr shownTournament, const BannerLook&
   constexpr int defaultMinLevel = 5;
   minLevel = game ? Shared<Settings>().GetInt("GameMinLevel", NameOf(game->Type()), defaultMinLevel)
                   : defaultMinLevel;
-  // OnUserLevelUp does nothing but look at the lock again.
   user.LevelUp.Subscribe(this, &TournamentBannerBase::ActivateLockHolderObject);
   ActivateLockHolderObject();
 }
@@ -57,8 +56,7 @@ void TournamentBannerBase::ShowWinReward(const IGamePtr& game) {
 }
 
 void TournamentBannerBase::ShowState() {
-  // Free to play now, not before the start nor after the end. CheckFreeLabel: the free label follows Tick
-  // with the ticket.
+  // Free to play now, not before the start nor after the end. The free label follows Tick, with the ticket.
   freeRedBadge->setVisible(!tournament->PlayCost() && tournament->state == TournamentState::Running);
   prestartHolder->setVisible(tournament->state == TournamentState::PreStart);
   runningHolder->setVisible(tournament->state == TournamentState::Running);

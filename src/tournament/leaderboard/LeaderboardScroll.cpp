@@ -31,7 +31,7 @@ void LeaderboardScroll::OnDisabled() {
 
 void LeaderboardScroll::OnLateFrame() {
   MakeRowsInView();
-  if (isInitialized && playerRow) UpdatePin();
+  if (isInitialized && userClan) UpdatePin();
 }
 
 void LeaderboardScroll::ClearList() {
@@ -39,7 +39,7 @@ void LeaderboardScroll::ClearList() {
   isInitialized = false;
   leaderboardUser.reset();
   pendingRows.clear();
-  playerRow = nullptr;
+  userClan = nullptr;
   playerRankHolder = nullptr;
   previousIndex = -1;
   pinState = PinState::Unpinned;
@@ -65,7 +65,7 @@ void LeaderboardScroll::Fill(std::vector<LeaderboardUser> rows, int userId) {
     CreateAnimatedRows(rows);
   }
   UpdateLayouts();
-  if (playerRow) RefreshScroll();
+  if (userClan) RefreshScroll();
   indicator->Hide();
 }
 
@@ -100,13 +100,15 @@ void LeaderboardScroll::CreateAnimatedRows(const std::vector<LeaderboardUser>& r
   if (!local.ContainsKey(PreviousRankKey())) local.PutInt(PreviousRankKey(), leaderboardUser->rank);
   previousRank = local.GetInt(PreviousRankKey());
   const bool climbed = leaderboardUser->rank < previousRank;
+  // Without a climb the player's own place is made before their row, and is among those counted there.
+  const int indexOffset = climbed ? 0 : -1;
 
   for (int rankAbove = 0; const LeaderboardUser& row : rows) {
     AddGapBefore(row, std::exchange(rankAbove, row.rank));
     const bool atPreviousRank = !playerRankHolder && row.rank >= previousRank;
     if (atPreviousRank && !climbed) AddPlayerPlace();
     if (row.profile == leaderboardUser->profile) {
-      newPlayerIndex = PlaceCount() - (climbed ? 0 : 1);
+      newPlayerIndex = PlaceCount() + indexOffset;
     } else {
       AddRow(row);
     }
@@ -115,9 +117,9 @@ void LeaderboardScroll::CreateAnimatedRows(const std::vector<LeaderboardUser>& r
   // The climb began below the last row.
   if (!playerRankHolder) AddPlayerPlace();
 
-  playerRow = MakeRow(*leaderboardUser);
-  playerRow->setZ(1);
-  playerRow->Initialize(playerRankHolder, speedFactor);
+  userClan = MakeRow(*leaderboardUser);
+  userClan->setZ(1);
+  userClan->Initialize(playerRankHolder, speedFactor);
 }
 
 QQuickItem* LeaderboardScroll::AddPlace(double height) {
@@ -163,7 +165,7 @@ void LeaderboardScroll::MakeRowsInView() {
 
 void LeaderboardScroll::RefreshScroll() {
   leaderScroll->SetVerticalPosition(1 - static_cast<double>(previousIndex) / PlaceCount());
-  playerRow->Immediate();
+  userClan->Immediate();
   RankTransition();
 }
 
@@ -191,7 +193,7 @@ Task LeaderboardScroll::RankTransition() {
     UpdateLayouts();
     co_await Wait(0.3);
   }
-  playerRow->SetSpeed(speedFactor);
+  userClan->SetSpeed(speedFactor);
   isInitialized = true;
 }
 
@@ -200,13 +202,13 @@ Task LeaderboardScroll::ContentTransition(int fromIndex) {
   const double distance = static_cast<double>(newPlayerIndex - fromIndex - 1) / PlaceCount();
   if (distance == 0) co_return;
   const double start = leaderScroll->VerticalPosition();
-  const auto ease = EaseFunction::Get(EaseType::CircInOut);
+  const auto easeFunc = EaseFunction::Get(EaseType::CircInOut);
   const auto moveTo = [&](double share) {
     leaderScroll->SetVerticalPosition(std::clamp(start - share * distance, 0.0, 1.0));
-    playerRow->SetSpeed(speedFactor * share);
+    userClan->SetSpeed(speedFactor * share);
   };
   for (double time = 0; time < 1; time += Clock::FrameTime() * speedFactor / std::abs(distance)) {
-    moveTo(ease(static_cast<float>(time)));
+    moveTo(easeFunc(static_cast<float>(time)));
     co_await NextFrame();
   }
   moveTo(1);
@@ -221,16 +223,16 @@ void LeaderboardScroll::UpdatePin() {
 }
 
 void LeaderboardScroll::FollowPin(PinState state) {
-  playerRow->Initialize(state == PinState::Top      ? topAnchor
-                        : state == PinState::Bottom ? bottomAnchor
-                                                    : playerRankHolder,
-                        speedFactor);
+  userClan->Initialize(state == PinState::Top      ? topAnchor
+                       : state == PinState::Bottom ? bottomAnchor
+                                                   : playerRankHolder,
+                       speedFactor);
 }
 
 // Rows scroll with the list, but not the player's while it travels or is pinned.
 void LeaderboardScroll::HoldPlayerRow() {
   const double offset = leaderScroll->Offset().y();
   const double scrolled = offset - std::exchange(lastOffset, offset);
-  if (playerRow && (!isInitialized || pinState != PinState::Unpinned))
-    playerRow->setY(playerRow->y() + scrolled);
+  if (userClan && (!isInitialized || pinState != PinState::Unpinned))
+    userClan->setY(userClan->y() + scrolled);
 }

@@ -79,7 +79,8 @@ class LeaderboardScroll : public Component {
   TournamentPtr tournament;
   std::optional<LeaderboardUser> leaderboardUser;
   std::vector<PendingRow> pendingRows;
-  Ref<LeaderboardItem> playerRow;
+  // The player's own row.
+  Ref<LeaderboardItem> userClan;
   Ref<QQuickItem> playerRankHolder;
   int previousRank = 0;
   // The places between which the player's row travels.

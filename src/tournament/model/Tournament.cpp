@@ -20,8 +20,7 @@ bool IsRanged(const TournamentReward& row) { return row.endRank.has_value(); }
 
 }  // namespace
 
-// InitializeTournamentRewardMap is the first member: the prizes stay in the record's order, and a rank is
-// looked up in them in turn.
+// The prizes stay in the record's order, and a rank is looked up in them in turn.
 Tournament::Tournament(const SFSObject& data)
     : tournamentRewards(data.GetSFSArray("tournament_rewards").Map(&TournamentReward::New)),
       id(data.GetInt("id")),
