@@ -88,25 +88,32 @@ TEST_F(SignUpJourney, ASignUpPushedIntoTheGameChangesNothing) {
       SFSObject().PutSFSObject("user", account).PutUtfString("warning", "too many accounts"),
       SFSObject().PutUtfString("error", "limit exceed").PutUtfString("access_token", "token"),
   };
-  // Nothing, or a login reply that the app never asked for.
-  const std::optional<SFSMessage> leads[] = {
-      std::nullopt,
-      SFSMessage{SFSMessage::Action::Login, SFSObject()
-                                                .PutUtfString("zn", "SignupZone")
-                                                .PutUtfString("un", "another device")
-                                                .PutInt("id", 9)
-                                                .PutShort("pi", 0)
-                                                .PutShort("rs", 0)
-                                                .PutSFSArray("rl", {})},
-      SFSMessage{SFSMessage::Action::Login, SFSObject().PutShort("ec", 2).PutUtfStringArray("ep", {"x"})},
+  const SFSMessage refusal{SFSMessage::Action::Login,
+                           SFSObject().PutShort("ec", 2).PutUtfStringArray("ep", {"x"})};
+  // Nothing, a login reply or refusal that the app never asked for, or a logout reply that it never asked
+  // for and the refusal of the login that obeying it would send.
+  const std::vector<SFSMessage> leads[] = {
+      {},
+      {{SFSMessage::Action::Login, SFSObject()
+                                       .PutUtfString("zn", "SignupZone")
+                                       .PutUtfString("un", "another device")
+                                       .PutInt("id", 9)
+                                       .PutShort("pi", 0)
+                                       .PutShort("rs", 0)
+                                       .PutSFSArray("rl", {})}},
+      {refusal},
+      {{SFSMessage::Action::Logout, SFSObject().PutUtfString("zn", "GameZone")}, refusal},
   };
   for (const auto& lead : leads) {
     for (const SFSObject& push : pushes) {
-      if (lead) standIn.server.Send(player, *lead);
+      std::string shown;
+      for (const SFSMessage& message : lead) {
+        standIn.server.Send(player, message);
+        shown += message.params.GetDump().toStdString() + " then ";
+      }
       standIn.server.Send(player, "Signup", push);
       Run(2);
-      EXPECT_FALSE(Shows("MessageDialog"))
-          << (lead ? lead->params.GetDump().toStdString() + " then " : "") << push.GetDump().toStdString();
+      EXPECT_FALSE(Shows("MessageDialog")) << shown << push.GetDump().toStdString();
     }
   }
   EXPECT_THAT(Zones(), ElementsAre("SignupZone", "GameZone", "GameZone"));

@@ -1,5 +1,7 @@
 #include "Watch.h"
 #include "app/player/User.h"
+#include "platform/network/Deadlines.h"
+#include "platform/runtime/FrameLoop.h"
 #include "platform/sfs/SFSValue.h"
 #include "social/ChatText.h"
 #include "social/protocol/ChatHandler.h"
@@ -140,6 +142,25 @@ TEST_F(ChatProtocol, OnlyAnAskedPageOfConversationsIsRaisedAndAtMostAPageOfIt) {
   ASSERT_EQ(flood->second.result->size(), size_t{ConversationHandler::conversationsPageSize});
   EXPECT_EQ(flood->second.result->back().id, ConversationHandler::conversationsPageSize);
   EXPECT_FALSE(Page(listing(3)));
+}
+
+TEST_F(ChatProtocol, APageWhoseReplyWasLostIsNoLongerAwaitedOnceTheListStartsAnewOrItIsOverdue) {
+  const QString listing = R"({"result": [{"id": 1}]})";
+  // A slow reply still finds its page.
+  conversations.GetUserConversations(1);
+  FrameLoop::Run(Deadlines::reply - 1);
+  EXPECT_EQ(Page(listing).value().first, 1);
+
+  const std::pair<const char*, int> cases[] = {{"anew", 0}, {"overdue", 2}};
+  for (const auto& [name, next] : cases) {
+    conversations.GetUserConversations(4);  // its reply is lost
+    if (next != 0) FrameLoop::Run(Deadlines::reply + 1);
+    conversations.GetUserConversations(next);
+    const auto landed = Page(listing);
+    ASSERT_TRUE(landed) << name;
+    EXPECT_EQ(landed->first, next) << name;
+    EXPECT_FALSE(Page(listing)) << name;
+  }
 }
 
 TEST_F(ChatProtocol, OnlyAnAgreedSwitchIsAnnounced) {

@@ -89,6 +89,29 @@ TEST_F(ChatScreens, AFloodOfConversationsMakesAPageAtMostOnlyWhenAskedAndAFewRow
   EXPECT_EQ(made(), pageSize);
 }
 
+TEST_F(ChatScreens, AListWhoseReplyWasLostLeavesNoPageAwaitedForAnUnaskedOne) {
+  for (const auto* sender : {&arash, &shirin}) post.Deliver(*sender, player, sender->name);
+  standIn.server.Drop("Conversation", "GetUserConversations");
+  StartAtMenu();
+  OpenSocialPage();
+  ASSERT_EQ(Requests("Conversation", "GetUserConversations"), 1);
+  standIn.server.ClearIntercepts();
+
+  const auto listed = testing::UnorderedElementsAre(arash.name, shirin.name);
+  ReenterSocialPage();
+  EXPECT_THAT(Texts("conversation/preview"), listed);
+  const SFSArray stray =
+      SFSArray().AddSFSObject(SFSObject().PutLong("id", 99).PutUtfString("lastMessagePreview", "stray"));
+  standIn.server.Send(player, "Conversation",
+                      SFSObject()
+                          .PutUtfString("Command", "GetUserConversations")
+                          .PutSFSObject("response", SFSObject().PutSFSArray("result", stray)));
+  Run(1);
+  EXPECT_THAT(Texts("conversation/preview"), listed);
+  ReenterSocialPage();
+  EXPECT_THAT(Texts("conversation/preview"), listed);
+}
+
 TEST_F(ChatScreens, TheServerCanLockChatAway) {
   const struct {
     const char *key, *value, *pageNotice, *pageText, *refusal;

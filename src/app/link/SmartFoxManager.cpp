@@ -121,6 +121,8 @@ void SmartFoxManager::OnLogin(const Params& params) {
 }
 
 void SmartFoxManager::OnLogout(const Params&) {
+  // Any other would lead to a login that the server may refuse, and a refusal signs the device up anew.
+  if (!Reach(Step::LogoutReply)) return Log::Warning("An unasked logout reply is ignored");
   LocalData::LoadUser(Shared<User>());
   LoginToGameZone();
 }

@@ -29,4 +29,8 @@ constexpr double signup = 30;
 constexpr double logoutReply = 30;
 constexpr double loginPayload = 60;
 
+// The reply to a request after the start-up, from its asking: none is longer than the login payload, so none
+// is given longer.
+constexpr double reply = loginPayload;
+
 }  // namespace Deadlines

@@ -62,7 +62,12 @@ class ConversationHandler : public ChatServiceHandler {
  private:
   void ReadConversationsPage(const SFSObject& reply);
 
+  struct PageAsked {
+    int page;
+    double askedAt;  // game time
+  };
+
   // A page does not say which it is, and the server answers in turn: each belongs to the oldest request
-  // still unanswered.
-  std::deque<int> conversationPagesAsked;
+  // still awaited.
+  std::deque<PageAsked> conversationPagesAsked;
 };
