@@ -132,13 +132,19 @@ Task DialogManager::Arrange(Ref<Dialog> dialog, DialogShowOption option) {
 Task DialogManager::SpawnAnimation(Ref<Dialog> dialog) {
   isWorking = true;
   const double seconds = dialog->showTime;
+  // What lies under it takes no tap from now on, not even one that passes through it on its way out.
+  for (const Ref<Dialog>& below : openedDialogs) {
+    if (below == dialog) break;
+    if (below) below->setEnabled(false);
+  }
   dialog->setVisible(true);
   dialog->setEnabled(true);
   BlockTaps();
   Guarded([&] { dialog->Show(); });
   co_await Wait(seconds);
   if (dialog) DialogOpened.RaiseGuarded(dialog);
-  Rearrange();
+  // One closed in the meantime may still be leaving: its close settles the stack once it has gone.
+  if (!dialog || openedDialogs.contains(dialog)) Rearrange();
   isWorking = false;
 }
 

@@ -1,6 +1,7 @@
 #include "StageFixture.h"
 #include "app/dialogs/MessageDialog.h"
 #include "app/dialogs/ToastMessageManager.h"
+#include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Scenes.h"
 
 using enum DialogShowOption;
@@ -73,6 +74,34 @@ TEST_F(Dialogs, ADialogClosedWhileItOpensHoldsBackTapsUntilItHasGone) {
     Step();
   }
   EXPECT_FALSE(Shows("dialogBlocker"));
+}
+
+TEST_F(Dialogs, TapsOverAMessageClosedWhileItOpensDoNotPressTheDialogUnderIt) {
+  // The frame of the opening where a double tap begins; taps go on a frame apart until the message has gone.
+  for (const int frame : {1, 13}) {
+    SCOPED_TRACE(frame);
+    int presses = 0;
+    MessageDialog::Show("A", std::nullopt, {{"باشه", CLR::Green, [&] { ++presses; }}});
+    Run(1);
+    const QRectF below = Screen::ShownRect(Wait("green"));
+    const QPointer<Dialog> message = Message("B");
+    Run(frame * FrameLoop::frameSeconds);
+    ASSERT_LT(frame * FrameLoop::frameSeconds, message->showTime);
+    const QPointF place = Screen::ShownRect(Wait("green")).center();
+    ASSERT_TRUE(below.contains(place));
+    TapAt(place);
+    ASSERT_FALSE(message->shown);
+    for (int taps = 1; message && message->isVisible(); ++taps) {
+      ASSERT_LT(taps, 120);
+      TapAt(place);
+    }
+    EXPECT_EQ(presses, 0);
+    EXPECT_EQ(Stack(), "A");
+    Tap("green");
+    EXPECT_EQ(presses, 1);
+    DialogManager::Instance().CloseAllDialogs();
+    Run(1);
+  }
 }
 
 TEST_F(Dialogs, AScenesOwnDialogIsHiddenAndKeptAndAnUnknownTypeShowsNothing) {
