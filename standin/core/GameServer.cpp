@@ -1,5 +1,6 @@
 #include "standin/core/GameServer.h"
 
+#include <QScopedValueRollback>
 #include <QTcpSocket>
 #include <algorithm>
 #include <utility>
@@ -32,14 +33,25 @@ void GameServer::Accept() {
   }
 }
 
+// The store is written once for all the messages that one read brings: a client may send a thousand at once,
+// and a write for each kept the stand-in from every other client for seconds.
 void GameServer::Serve(Session& session) {
-  try {
-    while (const auto message = session.Read()) {
-      Receive(session, *message);
-      standIn.store.Save();
+  std::optional<QString> fault;
+  {
+    const QScopedValueRollback busy(serving, true);
+    try {
+      while (const auto message = session.Read()) Receive(session, *message);
+    } catch (const std::exception& error) {
+      fault = error.what();
     }
+  }
+  try {
+    standIn.store.Save();  // also what came before a message that failed
   } catch (const std::exception& error) {
-    standIn.Complain(QString("link closed: ") + error.what());
+    if (!fault) fault = error.what();
+  }
+  if (fault) {
+    standIn.Complain("link closed: " + *fault);
     session.Close();
   }
 }
@@ -178,7 +190,7 @@ void GameServer::Send(Player& player, const QString& extension, const SFSObject&
   if (afterReply) return afterReply->push_back([=, this, &player] { Send(player, extension, params); });
   for (Session& session : sessions)
     if (session.player == &player) Deliver(session, extension, params);
-  standIn.store.Save();  // a push may come from a timer, with no request to save after
+  if (!serving) standIn.store.Save();  // a push may come from a timer, with no read to save after
 }
 
 void GameServer::Deliver(Session& session, const QString& extension, SFSObject params) {

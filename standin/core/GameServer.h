@@ -111,6 +111,7 @@ class GameServer {
   std::vector<InterceptRule> intercepts;
   std::vector<std::pair<SFSMessage::Action, std::function<void(Delivery&)>>> answerIntercepts;
   std::optional<std::vector<std::function<void()>>> afterReply;  // present while a request is handled
+  bool serving = false;  // a read is being served, and saves the store when it ends
   Player* localPlayer = nullptr;
 };
 

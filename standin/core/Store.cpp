@@ -82,6 +82,7 @@ void Store::Save() const {
                        file.write(state.ToJson().toUtf8()) >= 0 && file.commit();
   if (!written)
     throw std::runtime_error(QString("cannot write %1: %2").arg(path, file.errorString()).toStdString());
+  ++writes;
 }
 
 void Store::CreateBots() {

@@ -14,6 +14,8 @@ class Store {
   Store(const Catalogue& catalogue, const QString& directory);
 
   void Save() const;
+  // How often the state has been written in this run.
+  int Writes() const { return writes; }
   // Where the state is kept; empty when nothing outlives the run.
   QString Directory() const;
 
@@ -38,6 +40,7 @@ class Store {
   const Catalogue& catalogue;
   QString path;
   QByteArray secret;
+  mutable int writes = 0;
 };
 
 }  // namespace standin

@@ -5,6 +5,7 @@
 #include <QNetworkReply>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 #include "platform/runtime/FrameLoop.h"
 #include "platform/sfs/SFSValue.h"
@@ -84,6 +85,36 @@ TEST(StandIn, ASignedUpAccountOutlivesTheRunAndNeedsItsPassword) {
   EXPECT_EQ(client.Login(userName, "", "GameZone").GetInt("errorCode"), 3);
   EXPECT_EQ(client.Login(userName, password, "GameZone").GetSFSObject("user"), before);
   EXPECT_EQ(standIn.Get<UserExtension>().State(standIn.LocalPlayer()).GetLong("mark"), 5);
+}
+
+TEST(StandIn, WritesItsStoreOnceForAllThatOneReadBringsAndLosesNothing) {
+  const QTemporaryDir folder;
+  constexpr int requests = 1000;
+  int id = 0;
+  {
+    StandIn standIn({.dataDir = folder.path()});
+    StandInClient client(standIn);
+    client.Enter(standIn.LocalPlayer());
+    id = standIn.LocalPlayer().id;
+    const int before = standIn.store.Writes();
+    // All on the socket before the stand-in reads any: it shares this thread.
+    for (int i = 1; i <= requests; ++i)
+      client.Send("Profile", "UpdateProfile",
+                  SFSObject().PutUtfString("name", QString("name %1").arg(i)).PutInt("avatar_id", 2));
+    client.Await([&] {
+      return std::ranges::count(client.inbox, QString("Profile"), &StandInClient::Message::extension) ==
+             requests;
+    });
+    EXPECT_EQ(standIn.complaints.join('\n').toStdString(), "");
+    const int writes = standIn.store.Writes() - before;
+    EXPECT_GE(writes, 1);
+    EXPECT_LE(writes, 10);  // the socket may hand them over in a few pieces
+    // On disk already, not only when the stand-in ends.
+    Store onDisk(standIn.catalogue, folder.path());
+    EXPECT_EQ(onDisk.GetPlayer(id).name, QString("name %1").arg(requests));
+  }
+  StandIn standIn({.dataDir = folder.path()});
+  EXPECT_EQ(standIn.store.GetPlayer(id).name, QString("name %1").arg(requests));
 }
 
 TEST(StandIn, TournamentsKeepTheTimesOfTheirFirstRun) {

@@ -17,7 +17,8 @@ layers.__spec__.loader.exec_module(layers)
 
 
 def check(files):
-    with tempfile.TemporaryDirectory() as root:
+    with tempfile.TemporaryDirectory() as above:
+        root = Path(above, "src")
         for name, text in files.items():
             path = Path(root, name)
             path.parent.mkdir(parents=True, exist_ok=True)
@@ -31,12 +32,15 @@ class CheckLayers(unittest.TestCase):
         code, out = check({
             "app/startup/Wiring.cpp": '#include "home/MainMenuManager.h"\n',
             "app/startup/AwakeScene.qml": "import Dornel.Shop\n",
+            "main.cpp": '#include <QGuiApplication>\n#include "home/MainMenuManager.h"\n',
             "dice/Board.h": '#include "app/player/User.h"\n#include "platform/runtime/Component.h"\n',
             "realtime/Page.qml": "import Dornel.Shop\nimport Dornel.Tournament\n",
             "tournament/EndPage.h": '#include "shop/piggy/Piggy.h"\n',
             "home/Menu.qml": "import Dornel.Realtime\n",
             # Paths that stay in their folder or lead down.
             "dicegrid/Grid.h": '#include <app/player/User.h>\n#include "../dice/Board.h"\n#include "home/Tile.h"\n',
+            # One that the build generates.
+            "app/config/Setting.cpp": '#include "BuiltInSettings.h"\n',
             "dicegrid/home/Tile.h": "",
             "dicegrid/Grid.qml": 'import "../platform/ui"\nimport "qrc:/qt/qml/Dornel/Tournament"\n',
         })
@@ -58,12 +62,22 @@ class CheckLayers(unittest.TestCase):
                                               "dice/board/Cup.cpp:1: dice/ uses home/"),
             "the stand-in by a relative path": ({"app/startup/Boot.cpp": '#include "../../../standin/Server.h"\n'},
                                                 "app/startup/Boot.cpp:1: app/ uses standin/"),
+            "the stand-in from the entry point": ({"main.cpp": '#include "standin/StandIn.h"\n'},
+                                                  "main.cpp:1: app/ uses standin/"),
+            "an include that climbs out of the source folder and back": (
+                {"shop/piggy/UserPiggy.cpp": '#include "../../../src/home/MainMenuManager.h"\n'},
+                "shop/piggy/UserPiggy.cpp:1: shop/ uses home/, which stands above it"),
+            "an include that leaves the source folder": ({"dice/Board.cpp": '#include "../../build/Board.moc"\n'},
+                                                         "dice/Board.cpp:1: dice/ reaches out of the source folder"),
+            "an include by an absolute path": ({"shop/Shop.cpp": '#include "/usr/include/shop.h"\n'},
+                                               "shop/Shop.cpp:1: shop/ reaches out of the source folder"),
             "a QML import of a folder": ({"foundation/Widget.qml": 'import "../home/menu"\n'},
                                          "foundation/Widget.qml:1: foundation/ uses home/"),
             "a QML import of a module's resources": ({"app/Frame.qml": 'import "qrc:/qt/qml/Dornel/Shop" as Shop\n'},
                                                      "app/Frame.qml:1: app/ uses shop/"),
             "a folder in no layer": ({"extras/Thing.cpp": '#include "platform/runtime/Component.h"\n'},
                                      "extras/ stands in no layer"),
+            "a file beside the entry point": ({"main.cpp": "", "Helpers.cpp": ""}, "Helpers.cpp stands in no layer"),
             "a feature that leans on another against the order": (
                 {"realtime/Page.cpp": '#include "normalgame/model/NormalGame.h"\n'},
                 "realtime/Page.cpp:1: realtime/ uses normalgame/, which the features' order does not allow"),
