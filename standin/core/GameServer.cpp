@@ -143,6 +143,18 @@ void GameServer::EnterGame(Session& session, Player& player) {
   Deliver(session, "InitialData", payload);
 }
 
+void GameServer::HandOver(Player& player, Player& other) {
+  for (Session& session : sessions) {
+    if (session.player != &player) continue;
+    // The link stays logged in to its zone; only the account changes.
+    const QString zone = session.zone;
+    Leave(session);
+    session.zone = zone;
+    EnterGame(session, other);
+  }
+  standIn.store.Save();
+}
+
 SFSObject GameServer::InitialData(Player& player) {
   SFSObject commonData = standIn.catalogue.commonData;
   SFSObject userData = standIn.catalogue.userData;

@@ -58,6 +58,9 @@ class GameServer {
   // Writes a message of any kind to the player at once, unasked and untouched.
   void Send(Player& player, const SFSMessage& message);
 
+  // Gives the player's sessions to another account, with its login payload, unasked.
+  void HandOver(Player& player, Player& other);
+
   // The account last used. Before any, it is the one that the first sign-up will get, so a test can prepare
   // it.
   Player& LocalPlayer();

@@ -1,4 +1,5 @@
 #include "SocialFixture.h"
+#include "platform/runtime/PlayerState.h"
 #include "platform/ui/TextField.h"
 #include "social/list/SocialMenu.h"
 #include "social/profile/ProfileDialogController.h"
@@ -209,6 +210,23 @@ TEST_F(ChatScreens, ACardServesOnlyItsOwnPlayerAndOpensOneChat) {
   Send("سلام");
   Expect("ownBubble", "سلام");
   EXPECT_EQ(Shared<OpponentUserId>().Value(), shirin.id);
+}
+
+// Another player's login forgets the contact while the chat is still open: nothing more goes to nobody.
+TEST_F(ChatScreens, AForgottenContactIsNeitherWrittenToNorLookedUp) {
+  post.Deliver(arash, player, "سلام");
+  StartAtMenu();
+  OpenSocialPage();
+  Tap("conversation");
+  Wait("send");
+  const int lookUps = Requests("Profile", "GetProfile");
+  PlayerState::ForgetAll();
+  Send("hello");
+  Tap("contactAvatar");
+  Run(2);
+  EXPECT_EQ(Requests("PrivateMessage", "SendPrivateMessage"), 0);
+  EXPECT_EQ(Requests("Profile", "GetProfile"), lookUps);
+  EXPECT_FALSE(Shows("MessageDialog"));
 }
 
 TEST_F(ChatScreens, OpeningTheSettingsSendsNoSwitch) {

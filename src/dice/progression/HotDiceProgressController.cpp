@@ -19,6 +19,8 @@ void HotDiceProgressController::OnHotDiced() {
 }
 
 void HotDiceProgressController::SendAnalyticsDesignEvents(const UserHotDiceProgressionPtr& progression) {
+  // None after another player's login.
+  if (!progression) return;
   const int current = progression->current;
   const int goal = progression->goal;
   if (2 * current == goal || 2 * current == goal + 1) {

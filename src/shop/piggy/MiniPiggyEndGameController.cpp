@@ -26,7 +26,13 @@ void MiniPiggyEndGameController::Initialize(int reward) {
 Routine MiniPiggyEndGameController::Fill() {
   // The page counts its score and shows its rewards first.
   co_await Wait(4);
-  const bool isFull = Shared<UserPiggyData>().Value()->IsFull();
+  // Another player's login meanwhile forgets the piggy that the share was for.
+  const UserPiggyPtr piggy = Shared<UserPiggyData>().Value();
+  if (!piggy) {
+    setVisible(false);
+    co_return;
+  }
+  const bool isFull = piggy->IsFull();
   animator->SetBool(isFull ? "Full" : "notFull", true);
   if (isFull) co_return;
 

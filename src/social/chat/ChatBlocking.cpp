@@ -17,8 +17,10 @@ void PublishStatus(const UserStatusDto& status) {
 void ChatDialogBlockUserChecker::OnStarted() {
   sendMessageHolder->setVisible(false);
   blockHolder->setVisible(false);
-  Shared<UserStatusDtoVariable>().OnValueChanged.Subscribe(
-      this, [this](const StatusPtr& status) { UpdateBlockUI(status->youBlocked, status->youAreBlocked); });
+  Shared<UserStatusDtoVariable>().OnValueChanged.Subscribe(this, [this](const StatusPtr& status) {
+    // None after another player's login.
+    if (status) UpdateBlockUI(status->youBlocked, status->youAreBlocked);
+  });
   auto& handler = Shared<ConversationHandler>();
   handler.UserStatusReceive.Subscribe(this, PublishStatus);
   handler.GetUserStatus(Shared<OpponentUserId>().Value());

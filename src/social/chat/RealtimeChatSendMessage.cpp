@@ -30,11 +30,13 @@ void RealtimeChatSendMessage::OnStarted() {
 }
 
 void RealtimeChatSendMessage::OnPrivateMessageButtonSend() {
-  if (!InputFieldHasText()) return;
+  const int contact = Shared<OpponentUserId>().Value();
+  // None after another player's login, until the menu replaces the chat.
+  if (!InputFieldHasText() || contact == OpponentUserId::nobody) return;
   const TextMessageContentDto content{ChatText::Limit(chatMessageInputField->text, messageSizeLimit)};
   unanswered.push_back(content);
   chatMessageInputField->text = QString();
-  Shared<PrivateMessageHandler>().SendPrivateMessage(Shared<OpponentUserId>().Value(), {content});
+  Shared<PrivateMessageHandler>().SendPrivateMessage(contact, {content});
 }
 
 void RealtimeChatSendMessage::OnPrivateMessageSent(const RequestResult<MessageSentDto>& reply) {

@@ -17,9 +17,12 @@ void ProfileClickController::OnCreated() {
 void OwnProfileClickController::OpenCard() { ProfileDialogController::Show(Shared<User>().id); }
 
 void ProfileChatClickController::OpenCard() {
+  const int contact = Shared<OpponentUserId>().Value();
+  // None after another player's login, until the menu replaces the chat.
+  if (contact == OpponentUserId::nobody) return;
   AnalyticManager::DesignEvent({"Social", "Chat", "AvatarClicked"});
   DialogManager::Instance().CloseDialog<ProfileDialogController>();
-  ProfileDialogController::Show(Shared<OpponentUserId>().Value());
+  ProfileDialogController::Show(contact);
 }
 
 void OtherProfileClickController::OpenCard() {
