@@ -96,6 +96,7 @@ TEST_P(AnotherAccountJourney, APayloadOfAnotherAccountLeadsToItsMenu) {
   EXPECT_EQ(Shared<User>().id, other.id);
   Run(2);
   EXPECT_FALSE(Shows("MessageDialog"));
+  Shot(QString("another-account-") + GetParam().name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, AnotherAccountJourney, testing::ValuesIn(places),
