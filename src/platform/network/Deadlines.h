@@ -6,8 +6,6 @@
 // time, which stands still while the app is paused, so a long pause never spends one.
 namespace Deadlines {
 
-// From the first byte of a server's message to its last. The login payload is the longest.
-constexpr double messageSeconds = 60;
 // A whole HTTP answer whose size is not known beforehand, from the moment that it is sent.
 constexpr double answerSeconds = 60;
 // A file whose size is known: a fixed part, and its size at the slowest rate that still counts as alive.
