@@ -23,6 +23,13 @@ QByteArray PushFrame(const QString& extension) {
   return Frame(Action::Extension, SFSObject().PutUtfString("c", extension));
 }
 
+// Longer than the slowest rate brings in a minute.
+QByteArray LargeFrame() {
+  return Frame(Action::Extension, SFSObject()
+                                      .PutUtfString("c", "large")
+                                      .PutSFSObject("p", SFSObject().PutText("t", QString(240 << 10, 'x'))));
+}
+
 // How much of a frame has gone by then, from its first byte.
 using Schedule = std::function<qsizetype(double seconds)>;
 
@@ -201,11 +208,7 @@ TEST_F(SmartFoxTest, AMessageThatStopsHalfWayEndsTheLinkAtItsDeadline) {
   const QByteArray handshake =
       Frame(Action::Handshake, SFSObject().PutUtfString("tk", "a").PutInt("ct", 100).PutInt("ms", 300));
   const QByteArray push = PushFrame("never whole");
-  // Longer than the slowest rate brings in a minute.
-  const QByteArray large =
-      Frame(Action::Extension, SFSObject()
-                                   .PutUtfString("c", "large")
-                                   .PutSFSObject("p", SFSObject().PutText("t", QString(240 << 10, 'x'))));
+  const QByteArray large = LargeFrame();
   constexpr double grace = Deadlines::paceGraceSeconds;
   const struct {
     const char* name;
@@ -252,24 +255,27 @@ TEST_F(SmartFoxTest, AMessageThatStopsHalfWayEndsTheLinkAtItsDeadline) {
 TEST_F(SmartFoxTest, EachSlowButSteadyMessageHasADeadlineOfItsOwnThatAPauseDoesNotSpend) {
   Connect();
   const QByteArray first = PushFrame("first");
-  const QByteArray second = PushFrame("second");
+  const QByteArray second = LargeFrame();
+  const qsizetype early = 100 << 10;  // more than its grace asks, less than two windows
   const double most = 0.9 * Deadlines::paceGraceSeconds;
   for (const char byte : first.first(first.size() - 1)) {
     Send(QByteArray(1, byte));
     Run(most / static_cast<double>(first.size()));
   }
-  // The first ends and the second begins in one read: the second's deadline starts there.
-  Send(first.last(1) + second.first(second.size() / 2));
+  // The first ends and the second begins in one read: the second's pace starts there.
+  Send(first.last(1) + second.first(early));
   Run(most);
   EXPECT_EQ(std::exchange(events, {}).join(' ').toStdString(), "first");
 
-  // A device asleep for an hour wakes to the rest of the message.
+  // A device asleep for an hour wakes, and the second's grace is judged: on game time it kept its pace. The
+  // rest comes after the second window that the first's start would have begun.
   Application::SetPaused(true);
   Clock::Skip(std::chrono::hours(1));
   Application::SetPaused(false);
-  Run(FrameLoop::frameSeconds);
-  Send(second.sliced(second.size() / 2));
+  Run(10);
+  ASSERT_TRUE(client->IsConnected());
+  Send(second.sliced(early));
   Run(1);
-  EXPECT_EQ(std::exchange(events, {}).join(' ').toStdString(), "second");
+  EXPECT_EQ(std::exchange(events, {}).join(' ').toStdString(), "large");
   EXPECT_TRUE(client->IsConnected());
 }
