@@ -20,7 +20,8 @@ inline double FileSeconds(qint64 bytes) {
   return fileSeconds + static_cast<double>(bytes) / slowestBytesPerSecond;
 }
 
-// Each step of the start-up, from the app's asking to the server's answer.
+// Each step of the start-up, from the app's asking to the server's answer. One that falls due while a message
+// is still arriving waits for it, since that message's own pace bounds it.
 constexpr double handshake = 30;
 constexpr double loginReply = 30;
 constexpr double signup = 30;
