@@ -231,6 +231,8 @@ void GameServer::Write(Session& session, Action action, const Delivery& delivery
   const SFSMessage message{action, delivery.params};
   if (delivery.stalls)
     session.Stall(message);
+  else if (delivery.bytesPerSecond > 0)
+    session.Drip(message, delivery.bytesPerSecond);
   else if (delivery.delaySeconds > 0)
     session.WriteLater(message, delivery.delaySeconds);
   else

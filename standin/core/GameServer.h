@@ -34,7 +34,8 @@ class GameServer {
     SFSObject params;
     double delaySeconds = 0;  // later messages overtake it
     bool dropped = false;
-    bool stalls = false;  // half of it goes, and after it nothing more on that link
+    bool stalls = false;        // half of it goes, and after it nothing more on that link
+    qint64 bytesPerSecond = 0;  // when set, it and all that follows on that link go at that rate
   };
 
   // How logins are treated from now on.

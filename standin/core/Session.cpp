@@ -32,8 +32,32 @@ std::optional<SFSMessage> Session::Read() {
 
 void Session::Write(const SFSMessage& message) {
   if (socket->state() != QAbstractSocket::ConnectedState || stalled) return;
-  socket->write(SFSCodec::EncodeFrame(message.ToSFSObject(), compressionThreshold));
+  const QByteArray frame = SFSCodec::EncodeFrame(message.ToSFSObject(), compressionThreshold);
+  if (!dripping.isEmpty()) {  // it waits its turn on the slow link
+    dripping.append(frame);
+    return;
+  }
+  socket->write(frame);
   socket->flush();
+}
+
+void Session::Drip(const SFSMessage& message, qint64 bytesPerSecond) {
+  if (socket->state() != QAbstractSocket::ConnectedState || stalled) return;
+  const bool idle = dripping.isEmpty();
+  dripping.append(SFSCodec::EncodeFrame(message.ToSFSObject(), compressionThreshold));
+  if (idle) Trickle(bytesPerSecond);
+}
+
+Task Session::Trickle(qint64 bytesPerSecond) {
+  constexpr double tick = 0.1;
+  const auto chunk = std::max<qsizetype>(1, std::llround(static_cast<double>(bytesPerSecond) * tick));
+  while (!dripping.isEmpty() && socket->state() == QAbstractSocket::ConnectedState) {
+    socket->write(dripping.first(std::min(chunk, dripping.size())));
+    socket->flush();
+    dripping.remove(0, std::min(chunk, dripping.size()));
+    co_await WaitUnscaled(tick);
+  }
+  dripping.clear();
 }
 
 void Session::Stall(const SFSMessage& message) {

@@ -23,6 +23,9 @@ class Session : public Owner {
   Task WriteLater(SFSMessage message, double seconds);
   // Writes the first half of the message's frame, and from then on nothing, as a link that died mid-way.
   void Stall(const SFSMessage& message);
+  // Writes the message's frame a little at a time at that rate, as a slow link does; what is written
+  // meanwhile follows it at the same rate.
+  void Drip(const SFSMessage& message, qint64 bytesPerSecond);
   void Close();
 
   // Starts a new token, and returns the answer that carries it.
@@ -34,9 +37,12 @@ class Session : public Owner {
   Player* player = nullptr;  // set in the game zone
 
  private:
+  Task Trickle(qint64 bytesPerSecond);
+
   SFSFrameReader frames;
   QString token;
   bool stalled = false;
+  QByteArray dripping;  // not yet written, at the rate of the drip
 };
 
 }  // namespace standin

@@ -1,3 +1,5 @@
+#include <QRandomGenerator>
+
 #include "Journey.h"
 #include "app/config/BuildSetting.h"
 #include "app/link/SmartFoxManager.h"
@@ -5,6 +7,7 @@
 #include "app/routing/RouterConfig.h"
 #include "platform/network/Deadlines.h"
 #include "platform/runtime/Application.h"
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/Space.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
@@ -212,6 +215,23 @@ TEST_F(StartUpRefusalsJourney, ARouteAnswerThatDripsEndsInTheRouteErrorWhoseRetr
   Mend();
   Tap("gate/retry");
   WaitForScene(SceneName::Menu);
+}
+
+TEST_F(StartUpRefusalsJourney, ALargeLoginPayloadOnASlowButSteadyLinkReachesTheMenu) {
+  // Noise, so that the frame stays large once compressed.
+  QByteArray noise(300 << 10, 0);
+  QRandomGenerator random(1);
+  random.fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / sizeof(quint32));
+  standIn.server.Intercept("InitialData", {}, [&](standin::GameServer::Delivery& payload) {
+    payload.params.PutText("padding", QString::fromLatin1(noise.toBase64()));
+    payload.bytesPerSecond = 3 << 10;
+  });
+  const double launched = Clock::Time();
+  LaunchAsReturningPlayer();
+  WaitForScene(SceneName::Menu, 10 * 60);
+  EXPECT_FALSE(Shows("MessageDialog"));
+  // Longer than the payload's step allows: the message kept that step open while it came.
+  EXPECT_GT(Clock::Time() - launched, Deadlines::loginPayload + 10);
 }
 
 TEST_F(StartUpRefusalsJourney, ARestrictedOrBannedPlayerCanAskSupportOrLeave) {

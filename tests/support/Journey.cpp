@@ -46,11 +46,14 @@ void Journey::LaunchAsReturningPlayer() {
   Launch();
 }
 
-void Journey::WaitForScene(SceneName scene) {
-  WaitUntil("the scene " + NameOf(scene) + " is open", [&] {
-    return Scenes::Find(NameOf(scene)) && !Shared<SceneLoader>().IsBusy() &&
-           Screen::Active("curtain").isEmpty();
-  });
+void Journey::WaitForScene(SceneName scene, double seconds) {
+  WaitUntil(
+      "the scene " + NameOf(scene) + " is open",
+      [&] {
+        return Scenes::Find(NameOf(scene)) && !Shared<SceneLoader>().IsBusy() &&
+               Screen::Active("curtain").isEmpty();
+      },
+      seconds);
 }
 
 void Journey::Answer(const QString& caption) {

@@ -19,7 +19,7 @@ class Journey : public testing::Test, public GameSession {
   // The same without the wait.
   void LaunchAsReturningPlayer();
   // Waits until the switch to that scene is over and the curtain is open.
-  void WaitForScene(SceneName scene);
+  void WaitForScene(SceneName scene, double seconds = patience);
   // Taps the button with that caption in the message on top.
   void Answer(const QString& caption);
 

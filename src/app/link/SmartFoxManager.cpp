@@ -187,6 +187,9 @@ bool SmartFoxManager::Reach(Step step) {
 }
 
 void SmartFoxManager::GiveUp() {
+  // A message on its way may be the one awaited, however large: its own pace bounds it, and the step is
+  // judged again once it has been read.
+  if (smartFox.IsReceiving()) return void(Tweens::DelayedCall(&deadline, 0, [this] { GiveUp(); }));
   Log::Warning("The server never sent " + LimitOf(awaited).what);
   StopAwaiting();
   // Whatever came late would start the game under the message.

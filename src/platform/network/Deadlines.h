@@ -6,8 +6,6 @@
 // time, which stands still while the app is paused, so a long pause never spends one.
 namespace Deadlines {
 
-// From the first byte of a server's message to its last. The login payload is the longest.
-constexpr double messageSeconds = 60;
 // A whole HTTP answer whose size is not known beforehand, from the moment that it is sent.
 constexpr double answerSeconds = 60;
 // A file whose size is known: a fixed part, and its size at the slowest rate that still counts as alive.
@@ -22,7 +20,8 @@ inline double FileSeconds(qint64 bytes) {
   return fileSeconds + static_cast<double>(bytes) / slowestBytesPerSecond;
 }
 
-// Each step of the start-up, from the app's asking to the server's answer.
+// Each step of the start-up, from the app's asking to the server's answer. One that falls due while a message
+// is still arriving waits for it, since that message's own pace bounds it.
 constexpr double handshake = 30;
 constexpr double loginReply = 30;
 constexpr double signup = 30;

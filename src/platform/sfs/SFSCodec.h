@@ -31,6 +31,8 @@ class SFSFrameReader {
   std::optional<SFSObject> Next();
   // Some of a frame has arrived, and not all of it.
   bool IsMidFrame() const { return !buffer.isEmpty(); }
+  // What has arrived of that frame, once Next has found no whole one.
+  qsizetype PartSize() const { return buffer.size(); }
 
  private:
   QByteArray buffer;

@@ -2,7 +2,7 @@
 
 #include <QTcpSocket>
 
-#include "platform/network/Deadlines.h"
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/Log.h"
 
 namespace {
@@ -118,12 +118,14 @@ void SmartFox::Write(const SFSMessage& message) {
 }
 
 void SmartFox::ReadFrames() {
-  frames.Append(socket->readAll());
+  const QByteArray bytes = socket->readAll();
+  frames.Append(bytes);
+  if (messagePace) messagePace->Count(bytes.size());
   try {
     while (state != State::Disconnected) {
       const auto object = frames.Next();
       if (!object) break;
-      messageDeadline.Cancel();
+      EndMessage();
       if (const auto message = SFSMessage::FromSFSObject(*object)) Receive(*message);
     }
   } catch (const std::runtime_error& error) {  // bad bytes, or an envelope with the wrong types
@@ -133,11 +135,29 @@ void SmartFox::ReadFrames() {
 }
 
 void SmartFox::AwaitRestOfMessage() {
-  if (state == State::Disconnected || !frames.IsMidFrame() || messageDeadline.IsRunning()) return;
-  // Game time, so that a pause on a healthy link spends none of it.
-  messageDeadline = Tweens::DelayedCall(&deadlines, Deadlines::messageSeconds, [this] {
-    Fail("the server fell silent in the middle of a message");
-  });
+  if (state == State::Disconnected || !frames.IsMidFrame() || messagePace) return;
+  // Each frame its own pace, from its first byte. Game time, so that a pause on a healthy link spends none.
+  messagePace.emplace(Clock::Time());
+  messagePace->Count(frames.PartSize());
+  JudgeMessage();
+}
+
+void SmartFox::JudgeMessage() {
+  messageJudgement =
+      Tweens::DelayedCall(&deadlines, std::max(0.0, messagePace->WindowEnd() - Clock::Time()), [this] {
+        if (messagePace->IsGone(Clock::Time()))
+          return Fail("the server fell silent in the middle of a message");
+        JudgeMessage();
+      });
+}
+
+void SmartFox::EndMessage() {
+  messageJudgement.Cancel();
+  messagePace.reset();
+}
+
+bool SmartFox::IsReceiving() const {
+  return (state != State::Disconnected && frames.IsMidFrame()) || !queue->empty();
 }
 
 void SmartFox::Receive(const SFSMessage& message) {
@@ -196,7 +216,7 @@ void SmartFox::Close(const QString& reason) {
   if (state == State::Disconnected) return;
   if (IsConnected()) queue->push_back({&ConnectionLost, {{"reason", reason}}});
   state = State::Disconnected;
-  messageDeadline.Cancel();
+  EndMessage();
   // The socket is kept until the next Connect: this may be running inside one of its signals.
   socket->blockSignals(true);
   socket->abort();

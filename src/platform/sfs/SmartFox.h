@@ -4,6 +4,7 @@
 #include <deque>
 #include <memory>
 
+#include "platform/network/TransferPace.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Tweens.h"
 #include "platform/sfs/SFSCodec.h"
@@ -12,9 +13,9 @@
 class QTcpSocket;
 
 // The game server's client. What the socket brings waits in a queue until ProcessEvents, so every handler
-// runs at a known point of the frame. A message that has begun must end within its deadline, or the link
-// counts as lost: a server that falls silent mid-message would otherwise have every later byte taken as
-// part of it.
+// runs at a known point of the frame. A message that has begun must keep the pace of a live transfer from
+// its first byte, or the link counts as lost: a server that falls silent or drips mid-message would
+// otherwise have every later byte taken as part of it.
 class SmartFox {
  public:
   using EventParams = QVariantMap;
@@ -27,6 +28,8 @@ class SmartFox {
   void Connect(const QString& host, int port);
   void Disconnect();
   bool IsConnected() const { return state == State::Connected; }
+  // A message has begun to arrive, or has arrived and waits for ProcessEvents.
+  bool IsReceiving() const;
 
   // Requests made without a connection are dropped with a warning.
   void Login(const QString& userName, const QString& password, const QString& zone,
@@ -60,6 +63,8 @@ class SmartFox {
   void Write(const SFSMessage& message);
   void ReadFrames();
   void AwaitRestOfMessage();
+  void JudgeMessage();
+  void EndMessage();
   void Receive(const SFSMessage& message);
   void ReceiveHandshake(const SFSObject& params);
   void ReceiveLogin(const SFSObject& params);
@@ -69,7 +74,9 @@ class SmartFox {
   std::unique_ptr<QTcpSocket> socket;
   SFSFrameReader frames;
   Owner deadlines;
-  Tweener messageDeadline;
+  // Of the frame begun and not finished; none between frames, when the link may idle for ever.
+  std::optional<TransferPace> messagePace;
+  Tweener messageJudgement;
   // Shared so that ProcessEvents can tell when a handler has destroyed the client.
   std::shared_ptr<std::deque<QueuedEvent>> queue = std::make_shared<std::deque<QueuedEvent>>();
   State state = State::Disconnected;

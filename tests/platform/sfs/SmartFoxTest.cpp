@@ -3,6 +3,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <functional>
 
 #include "platform/network/Deadlines.h"
 #include "platform/runtime/Application.h"
@@ -20,6 +21,25 @@ QByteArray Frame(Action action, const SFSObject& params) {
 
 QByteArray PushFrame(const QString& extension) {
   return Frame(Action::Extension, SFSObject().PutUtfString("c", extension));
+}
+
+// Longer than the slowest rate brings in a minute.
+QByteArray LargeFrame() {
+  return Frame(Action::Extension, SFSObject()
+                                      .PutUtfString("c", "large")
+                                      .PutSFSObject("p", SFSObject().PutText("t", QString(240 << 10, 'x'))));
+}
+
+// How much of a frame has gone by then, from its first byte.
+using Schedule = std::function<qsizetype(double seconds)>;
+
+Schedule AtOnce(qsizetype bytes) {
+  return [=](double) { return bytes; };
+}
+
+// One byte, and after it the rest at that rate.
+Schedule Steady(double bytesPerSecond) {
+  return [=](double seconds) { return 1 + static_cast<qsizetype>(seconds * bytesPerSecond); };
 }
 
 // A client facing a bare socket, so that a test chooses every byte.
@@ -82,6 +102,31 @@ class SmartFoxTest : public testing::Test, public Owner {
     }));
     return SFSMessage::FromSFSObject(object.value()).value();
   }
+
+  // Sends a frame as its schedule says, a frame of game time at a time.
+  struct Feeder {
+    SmartFoxTest& test;
+    QByteArray frame;
+    Schedule schedule;
+    qsizetype sent = 0;
+    double elapsed = 0;
+
+    // Whether the whole frame went within that time; it stops there.
+    bool Feed(double seconds) {
+      for (long frames = std::lround(seconds / FrameLoop::frameSeconds); frames > 0; --frames) {
+        if (sent == frame.size()) return true;
+        const qsizetype due = std::min(schedule(elapsed), frame.size());
+        if (due > sent && test.peer->state() == QAbstractSocket::ConnectedState) {
+          test.peer->write(frame.sliced(sent, due - sent));
+          test.peer->flush();
+          sent = due;
+        }
+        test.Run(FrameLoop::frameSeconds);
+        elapsed += FrameLoop::frameSeconds;
+      }
+      return sent == frame.size();
+    }
+  };
 
   QTcpServer listener;
   QTcpSocket* peer = nullptr;
@@ -163,29 +208,45 @@ TEST_F(SmartFoxTest, AMessageThatStopsHalfWayEndsTheLinkAtItsDeadline) {
   const QByteArray handshake =
       Frame(Action::Handshake, SFSObject().PutUtfString("tk", "a").PutInt("ct", 100).PutInt("ms", 300));
   const QByteArray push = PushFrame("never whole");
+  const QByteArray large = LargeFrame();
+  constexpr double grace = Deadlines::paceGraceSeconds;
   const struct {
     const char* name;
     bool connected;
-    QByteArray bytes;
+    QByteArray frame;
+    Schedule sent;
+    std::optional<double> endsAt;  // none for a frame that arrives whole
     const char* ending;
   } cases[] = {
-      {"a handshake", false, handshake.first(handshake.size() / 2), "false"},
-      {"a push", true, push.first(push.size() / 2), "unknown"},
-      {"a bare header", true, push.first(1), "unknown"},
+      {"a handshake", false, handshake, AtOnce(handshake.size() / 2), grace, "false"},
+      {"a push", true, push, AtOnce(push.size() / 2), grace, "unknown"},
+      {"a bare header", true, push, AtOnce(1), grace, "unknown"},
+      {"a byte every 5 s", true, large, Steady(0.2), grace, "unknown"},
+      {"a byte every half second", true, large, Steady(2), grace, "unknown"},
+      {"100 KB at once, then nothing", true, large, AtOnce(100 << 10), grace + Deadlines::paceWindowSeconds,
+       "unknown"},
+      {"a steady 3 KB/s", true, large, Steady(3 << 10), std::nullopt, "large"},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.name);
     if (each.connected) {
       Connect();
-      Run(2 * Deadlines::messageSeconds);
+      Run(2 * (grace + Deadlines::paceWindowSeconds));
       ASSERT_TRUE(client->IsConnected()) << "an idle link is a healthy one";
     } else {
       Dial();
     }
-    Send(each.bytes);
-    Run(Deadlines::messageSeconds - 1);
+    Feeder feeder{*this, each.frame, each.sent};
+    if (!each.endsAt) {
+      ASSERT_TRUE(feeder.Feed(10 * 60)) << "the whole frame goes";
+      Run(1);
+      EXPECT_EQ(std::exchange(events, {}).join(' ').toStdString(), each.ending);
+      EXPECT_TRUE(client->IsConnected());
+      continue;
+    }
+    feeder.Feed(*each.endsAt - 1);
     EXPECT_TRUE(events.isEmpty());
-    Run(2);
+    feeder.Feed(2);
     EXPECT_EQ(std::exchange(events, {}).join(' ').toStdString(), each.ending);
     EXPECT_TRUE(QTest::qWaitFor([&] { return peer->state() == QAbstractSocket::UnconnectedState; }));
   }
@@ -194,24 +255,27 @@ TEST_F(SmartFoxTest, AMessageThatStopsHalfWayEndsTheLinkAtItsDeadline) {
 TEST_F(SmartFoxTest, EachSlowButSteadyMessageHasADeadlineOfItsOwnThatAPauseDoesNotSpend) {
   Connect();
   const QByteArray first = PushFrame("first");
-  const QByteArray second = PushFrame("second");
-  const double most = 0.9 * Deadlines::messageSeconds;
+  const QByteArray second = LargeFrame();
+  const qsizetype early = 100 << 10;  // more than its grace asks, less than two windows
+  const double most = 0.9 * Deadlines::paceGraceSeconds;
   for (const char byte : first.first(first.size() - 1)) {
     Send(QByteArray(1, byte));
     Run(most / static_cast<double>(first.size()));
   }
-  // The first ends and the second begins in one read: the second's deadline starts there.
-  Send(first.last(1) + second.first(second.size() / 2));
+  // The first ends and the second begins in one read: the second's pace starts there.
+  Send(first.last(1) + second.first(early));
   Run(most);
   EXPECT_EQ(std::exchange(events, {}).join(' ').toStdString(), "first");
 
-  // A device asleep for an hour wakes to the rest of the message.
+  // A device asleep for an hour wakes, and the second's grace is judged: on game time it kept its pace. The
+  // rest comes after the second window that the first's start would have begun.
   Application::SetPaused(true);
   Clock::Skip(std::chrono::hours(1));
   Application::SetPaused(false);
-  Run(FrameLoop::frameSeconds);
-  Send(second.sliced(second.size() / 2));
+  Run(10);
+  ASSERT_TRUE(client->IsConnected());
+  Send(second.sliced(early));
   Run(1);
-  EXPECT_EQ(std::exchange(events, {}).join(' ').toStdString(), "second");
+  EXPECT_EQ(std::exchange(events, {}).join(' ').toStdString(), "large");
   EXPECT_TRUE(client->IsConnected());
 }
