@@ -8,19 +8,12 @@ namespace Deadlines {
 
 // From the first byte of a server's message to its last. The login payload is the longest.
 constexpr double messageSeconds = 60;
-// A whole HTTP answer whose size is not known beforehand, from the moment that it is sent.
-constexpr double answerSeconds = 60;
-// A file whose size is known: a fixed part, and its size at the slowest rate that still counts as alive.
-constexpr double fileSeconds = 30;
 
 // The pace that a transfer must keep to count as alive (see TransferPace): the slowest rate, a grace from its
 // start before the first judgement, and the windows that follow it.
 constexpr qint64 slowestBytesPerSecond = 2048;
 constexpr double paceGraceSeconds = 30;
 constexpr double paceWindowSeconds = 30;
-inline double FileSeconds(qint64 bytes) {
-  return fileSeconds + static_cast<double>(bytes) / slowestBytesPerSecond;
-}
 
 // Each step of the start-up, from the app's asking to the server's answer.
 constexpr double handshake = 30;
