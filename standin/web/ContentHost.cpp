@@ -22,8 +22,10 @@ WebReply ContentHost::ServeCatalogue() const {
       const QString path = key + '/' + name;
       const QByteArray bytes = WebReply::File(directory, path).body;
       const QString sum = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
-      files.append(QJsonObject{
-          {"name", name}, {"url", QString(url + '/' + path)}, {"size", bytes.size()}, {"sha256", sum}});
+      files.append(QJsonObject{{"name", name},
+                               {"url", QString(url + '/' + path)},
+                               {"size", claimedSize > 0 ? claimedSize : bytes.size()},
+                               {"sha256", sum}});
     }
     keys.insert(key, files);
   }

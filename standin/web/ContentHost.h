@@ -15,6 +15,7 @@ class ContentHost {
   Fault fault = Fault::None;
   QStringList hiddenKeys;  // left out of the catalogue
   QString drippingFile;    // "key/name": its body goes a byte a second
+  qint64 claimedSize = 0;  // above 0, the catalogue states it as each file's size
   int filesServed = 0;
 
  private:

@@ -55,16 +55,22 @@ std::vector<WebRequest> WebServer::Received(const QString& prefix) const {
 
 Task WebServer::Drip(QTcpSocket* socket, WebReply reply) {
   const QPointer<QTcpSocket> alive = socket;
-  socket->write(QString("HTTP/1.1 %1 Drip\r\nContent-Type: %2\r\nContent-Length: %3\r\n\r\n")
-                    .arg(reply.status)
-                    .arg(reply.mimeType, QString::number(reply.body.size()))
-                    .toLatin1());
+  const qint64 stated = reply.statedSize.value_or(reply.body.size());
+  QString head = QString("HTTP/1.1 %1 Drip\r\nContent-Type: %2\r\n").arg(reply.status).arg(reply.mimeType);
+  if (stated >= 0) head += QString("Content-Length: %1\r\n").arg(stated);
+  socket->write((head + "\r\n").toLatin1());
+  const auto connected = [&] { return alive && alive->state() == QAbstractSocket::ConnectedState; };
   ++dripping;
-  for (const char byte : reply.body) {
+  for (qsizetype sent = 0; sent < reply.body.size();) {
     co_await WaitUnscaled(reply.dripSeconds);
-    if (!alive || alive->state() != QAbstractSocket::ConnectedState) break;
-    alive->write(&byte, 1);
+    if (!connected()) break;
+    const QByteArray part = reply.body.mid(sent, reply.dripBytes);
+    alive->write(part);
+    sent += part.size();
+    dripped += part.size();
   }
+  if (stated < 0 && connected()) alive->disconnectFromHost();
+  while (stated > reply.body.size() && connected()) co_await WaitUnscaled(reply.dripSeconds);
   --dripping;
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "platform/runtime/Task.h"
 
@@ -32,8 +33,12 @@ struct WebReply {
   int status = 200;
   QByteArray mimeType = "text/plain";
   QByteArray body = {};
-  // Above 0, the body goes a byte at a time, this many seconds apart, as over a link that all but stalls.
+  // Above 0, the body goes in drips this many seconds apart, as over a link that all but stalls; each drip is
+  // `dripBytes` long. `statedSize` is the size that the header states in place of the body's own: a larger
+  // one holds the link open once the body is sent, and -1 states none and closes the link after it.
   double dripSeconds = 0;
+  int dripBytes = 1;
+  std::optional<qint64> statedSize = std::nullopt;
 };
 
 // The one HTTP server behind the route service, the content host and the pages.
@@ -51,8 +56,10 @@ class WebServer : public Owner {
 
   // Every request so far whose path starts with `prefix`.
   std::vector<WebRequest> Received(const QString& prefix) const;
-  // Replies whose body is still dripping.
+  // Replies whose body is still dripping, or held open after it.
   int Dripping() const { return dripping; }
+  // The bytes of bodies that went in drips.
+  qint64 Dripped() const { return dripped; }
 
  private:
   WebReply Answer(WebRequest request);
@@ -64,6 +71,7 @@ class WebServer : public Owner {
   std::map<QString, Handler, std::greater<>> routes;  // a longer prefix sorts before its own beginning
   std::vector<WebRequest> requests;
   int dripping = 0;
+  qint64 dripped = 0;
 };
 
 }  // namespace standin

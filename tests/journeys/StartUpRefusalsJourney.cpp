@@ -1,6 +1,7 @@
 #include <QRandomGenerator>
 
 #include "Journey.h"
+#include "SilentHost.h"
 #include "app/config/BuildSetting.h"
 #include "app/link/SmartFoxManager.h"
 #include "app/player/User.h"
@@ -69,6 +70,7 @@ class StartUpRefusalsJourney : public Journey {
     standIn.content.fault = standin::ContentHost::Fault::None;
     standIn.content.hiddenKeys.clear();
     standIn.content.drippingFile.clear();
+    standIn.content.claimedSize = 0;
   }
 
   QJsonObject& answer = standIn.route.answer;
@@ -312,6 +314,9 @@ struct Breakdown {
   const char* caughtError = nullptr;
   // Seconds after the launch that pass without a message, for a server that falls silent.
   double quiet = 0;
+  // Seconds after those by which the message shows, where it must come sooner than the start-up's slowest
+  // deadline.
+  double within = 0;
 };
 
 void PrintTo(const Breakdown& breakdown, std::ostream* out) { *out << breakdown.name; }
@@ -387,6 +392,16 @@ const Breakdown breakdowns[] = {
     {"FilesCorrupt", Content(FilesCorrupt), downloadError},
     {"FileDrips", [](StandIn& standIn) { standIn.content.drippingFile = "asset_container/resource_gem.svg"; },
      downloadError},
+    {"ContentHostTakesNoConnection",
+     [](StandIn& standIn) {
+       static const SilentHost silent;
+       QJsonObject localization = standIn.route.answer["localization"].toObject();
+       localization["liveopsUrl"] = silent.Url("/content");
+       standIn.route.answer["localization"] = localization;
+     },
+     downloadError, nullptr, Deadlines::paceGraceSeconds, 10},
+    {"CatalogueClaimsTwoGigabyteFiles",
+     [](StandIn& standIn) { standIn.content.claimedSize = qint64(2) << 30; }, downloadError},
     {"NoPictureContainer",
      [](StandIn& standIn) { standIn.content.hiddenKeys = QStringList{"asset_container"}; }, downloadError},
 };
@@ -410,9 +425,9 @@ TEST_P(StartUpRefusalsJourneyBreakdown, EndsInOneMessageWhoseButtonStartsAgain) 
     Run(quiet / 2 - 0.5);
     EXPECT_FALSE(Shows("MessageDialog"));
   }
-  // A file that drips fails only at its deadline.
+  // A file that drips fails only when its pace is judged.
   Expect("MessageDialog/message", GetParam().message,
-         std::max(Deadlines::loginPayload + patience, 2 * Deadlines::FileSeconds(16 << 10)));
+         GetParam().within ? GetParam().within : Deadlines::loginPayload + patience);
   Run(1);
   if (GetParam().quiet) Shot(QString("refusal-") + GetParam().name);
   // No deadline of the start-up adds a message of its own.

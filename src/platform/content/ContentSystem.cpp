@@ -7,7 +7,6 @@
 #include <QRegularExpression>
 
 #include "platform/http/Http.h"
-#include "platform/network/Deadlines.h"
 #include "platform/runtime/Log.h"
 #include "platform/storage/DataFolder.h"
 
@@ -41,7 +40,9 @@ std::optional<ContentSystem::File> ContentSystem::File::FromJson(const QJsonObje
   static const QRegularExpression sumPattern("\\A[0-9a-f]{64}\\z");
   File file{json["name"].toString(), json["url"].toString(), json["size"].toInteger(),
             json["sha256"].toString()};
-  if (file.size <= 0 || !sumPattern.match(file.sha256).hasMatch()) return std::nullopt;
+  // A size beyond any file of the game is the catalogue's mistake, and no answer could hold it.
+  if (file.size <= 0 || file.size > Http::largestAnswerBytes || !sumPattern.match(file.sha256).hasMatch())
+    return std::nullopt;
   return file;
 }
 
@@ -118,7 +119,6 @@ Async<bool> ContentSystem::DownloadFile(File file, std::function<void(qint64)> o
   qint64 counted = 0;
   const Http::Request request{
       .url = transformFunc ? transformFunc(file.url) : file.url,
-      .timeoutSeconds = Deadlines::FileSeconds(file.size),
       .maxBytes = file.size,
       .onProgress = [&](qint64 received) { onMoreBytes(received - std::exchange(counted, received)); }};
   const Http::Response response = co_await Http::Get(this, request);

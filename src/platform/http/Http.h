@@ -4,20 +4,23 @@
 #include <QUrl>
 #include <functional>
 #include <map>
+#include <optional>
 
-#include "platform/network/Deadlines.h"
 #include "platform/runtime/Task.h"
 
 namespace Http {
 
+// Well above any answer that the game needs, and below what a phone should hold in memory.
+constexpr qint64 largestAnswerBytes = 16 << 20;
+
 struct Request {
   QUrl url;
-  // For the whole answer, on the game clock, from the moment that the request leaves Qt's queue: a server
-  // that drips its bytes must not hold the player for ever.
-  double timeoutSeconds = Deadlines::answerSeconds;
+  // For the whole answer, on the game clock, from the moment that the request goes to its host. Every
+  // request must also keep the slowest live pace (see TransferPace) from then, whatever its size.
+  std::optional<double> timeoutSeconds = std::nullopt;
   std::map<QByteArray, QByteArray> headers = {};
   // A longer body fails the request.
-  qint64 maxBytes = 16 << 20;
+  qint64 maxBytes = largestAnswerBytes;
   std::function<void(qint64 receivedBytes)> onProgress = {};
 };
 
@@ -32,6 +35,8 @@ struct Response {
 
 // The answer comes in a frame, on the main thread. The request is dropped when its owner ends.
 Async<Response> Get(const Owner* owner, Request request);
+// Those with their host: one that waits its turn behind others to the same host goes in a frame after one of
+// them ends.
 int RequestsInFlight();
 // Of those, the ones whose answer has not begun: not yet sent, or sent and unanswered.
 int RequestsUnanswered();

@@ -6,19 +6,12 @@
 // time, which stands still while the app is paused, so a long pause never spends one.
 namespace Deadlines {
 
-// A whole HTTP answer whose size is not known beforehand, from the moment that it is sent.
-constexpr double answerSeconds = 60;
-// A file whose size is known: a fixed part, and its size at the slowest rate that still counts as alive.
-constexpr double fileSeconds = 30;
-
-// The pace that a transfer must keep to count as alive (see TransferPace): the slowest rate, a grace from its
-// start before the first judgement, and the windows that follow it.
+// The pace that every transfer, a web answer or a game message, must keep to count as alive (see
+// TransferPace): the slowest rate, a grace from its start before the first judgement, and the windows that
+// follow it.
 constexpr qint64 slowestBytesPerSecond = 2048;
 constexpr double paceGraceSeconds = 30;
 constexpr double paceWindowSeconds = 30;
-inline double FileSeconds(qint64 bytes) {
-  return fileSeconds + static_cast<double>(bytes) / slowestBytesPerSecond;
-}
 
 // Each step of the start-up, from the app's asking to the server's answer. One that falls due while a message
 // is still arriving waits for it, since that message's own pace bounds it.

@@ -1,8 +1,10 @@
+#include "SilentHost.h"
 #include "StageFixture.h"
 #include "app/config/BuildSetting.h"
 #include "app/routing/Router.h"
 #include "app/routing/RouterConfig.h"
 #include "platform/http/Http.h"
+#include "platform/runtime/Clock.h"
 #include "standin/web/WebServer.h"
 
 using standin::WebReply;
@@ -47,8 +49,10 @@ TEST_F(RouterTest, FailingAddressesShareThreeRetriesAndOneErrorCall) {
     size_t requests;
     const char* error;
     double dripSeconds = 0;
+    bool silent = false;
   } cases[] = {{503, good, 5, "HTTP 503"},
                {200, good, 5, "the answer is too slow or too long", 1},
+               {200, good, 0, "the answer is too slow or too long", 0, true},
                {200, "<html>", 5, "the answer cannot be read"},
                {200, "{}", 5, "the answer cannot be read"},
                {200, R"({"server": "here"})", 5, "the answer cannot be read"},
@@ -57,10 +61,15 @@ TEST_F(RouterTest, FailingAddressesShareThreeRetriesAndOneErrorCall) {
     SCOPED_TRACE(each.body.constData());
     const size_t before = web.Received("/").size();
     Serve("/", each.status, each.body, each.dripSeconds);
+    const SilentHost silent;
+    const QString host = each.silent ? silent.Url("") : web.Url("");
+    BuildSetting::Instance().routeUrls = QStringList{host + "/a", host + "/b"};
+    const double start = Clock::Time();
     Start({});
     // Two rounds of two addresses, and the last retry alone.
     EXPECT_THAT(Finish(4 * RouterConfig::REQUEST_TIMEOUT_SEC), ElementsAre(each.error));
     EXPECT_EQ(web.Received("/").size() - before, each.requests);
+    if (each.silent) EXPECT_GE(Clock::Time() - start, 3 * RouterConfig::REQUEST_TIMEOUT_SEC);
   }
 }
 
