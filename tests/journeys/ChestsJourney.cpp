@@ -1,5 +1,6 @@
 #include "Journey.h"
 #include "RewardSteps.h"
+#include "app/dialogs/MessageDialog.h"
 #include "app/player/User.h"
 #include "home/MainMenuManager.h"
 #include "platform/billing/TestStore.h"
@@ -277,6 +278,53 @@ TEST_F(ChestsJourney, AnImpatientPlayerLosesNothing) {
   }
   EXPECT_EQ(Screen::Active("CardRewardDialog/card").size(), 3);
   EXPECT_EQ(Sent("Chest", "OpenSingleByType"), 1);
+}
+
+TEST_F(ChestsJourney, TheUnexpectedErrorTakesEveryTapOutsideItsBoxAndOnlyItsButtonRestarts) {
+  // Each of these goes on at a tap anywhere on its dialog.
+  const struct {
+    const char* held;
+    const char* dialog;
+    std::function<void()> untouched;
+  } cases[] = {
+      {"tutorialChest", "ChestDialog/openChest",
+       [this] {
+         EXPECT_EQ(Sent("Chest", "OpenSingleByType"), 0);
+         EXPECT_TRUE(Shows("ChestDialog/hint"));
+       }},
+      // Skipped cards are dealt without a sound.
+      {"unknownCupCard", "CardRewardDialog", [this] { EXPECT_THAT(sounds, Contains("card_flip")); }},
+  };
+  for (const auto& [held, dialog, untouched] : cases) {
+    SCOPED_TRACE(held);
+    player.SetBalance(held, 1);
+    StartAtMenu();
+    Wait(dialog);
+    sounds.clear();
+    standIn.server.Alter("User", {}, [](SFSObject& push) { push.PutUtfString("error", "broken"); });
+    standIn.server.Send(player, "User", SFSObject().PutUtfString("Command", "GetAccessToken"));
+    standIn.server.ClearIntercepts();
+    Expect("MessageDialog/message", "خطای غیر منتظره");
+    const QRectF box =
+        Screen::ShownRect(Get<MessageDialog>("MessageDialog")->messageTxt->parentItem()->parentItem());
+    // Above and below the box: over the chest's top and its hint.
+    for (const QPointF place : {QPointF(540, box.top() - 40), QPointF(540, box.bottom() + 160)}) {
+      TapAt(place);
+      Run(0.1);
+    }
+    Run(3);
+    Shot(QString("unexpected-error-over-") + held);
+    untouched();
+
+    const QPointer<Scene> oldRoot = Scenes::Find("Awake");
+    Answer("شروع دوباره");
+    WaitUntil("the old root scene is freed", [&] { return !oldRoot; });
+    WaitForScene(SceneName::Menu);
+    CollectMenuRewards(*this);
+    ExpectAQuietMenu();
+    EXPECT_EQ(player.Balance(held), 0);
+    Quit();
+  }
 }
 
 TEST_F(ChestsJourney, RewardsAreClaimedOneAtATimeAndOnlyOnceAlsoWhenTheDialogGoesFirst) {

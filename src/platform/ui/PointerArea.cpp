@@ -1,5 +1,6 @@
 #include "platform/ui/PointerArea.h"
 
+#include "platform/runtime/Layers.h"
 #include "platform/runtime/Stage.h"
 
 namespace {
@@ -60,6 +61,14 @@ QList<QQuickItem*> PointerArea::Hits(QPointF place) {
   QList<QQuickItem*> hits;
   CollectHits(&Stage::Current().Canvas(), place, hits);
   return hits;
+}
+
+bool PointerArea::Lands(QPointF place, const QQuickItem* item) {
+  const QList<QQuickItem*> hits = Hits(place);
+  for (const QQuickItem* taker = hits.value(0); taker; taker = Layers::HomeParent(taker)) {
+    if (taker == item) return true;
+  }
+  return false;
 }
 
 void PointerArea::componentComplete() {

@@ -31,6 +31,8 @@ class PointerArea : public Component {
 
   // All that take the pointer at that place, topmost first.
   static QList<QQuickItem*> Hits(QPointF place);
+  // Whether a press there goes to the item or to one of its own, lifted or not, and not to what lies over it.
+  static bool Lands(QPointF place, const QQuickItem* item);
 
  protected:
   void componentComplete() override;

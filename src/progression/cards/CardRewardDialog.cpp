@@ -49,7 +49,10 @@ void CardRewardDialog::Initialize(const std::vector<int>& collectionIds) {
 
 void CardRewardDialog::OnShow() {
   Shared<User>().ResourceChanged.Subscribe(this, &CardRewardDialog::OnResourceChanged);
-  Input::PointerPressed.Subscribe(this, &CardRewardDialog::Skip);
+  // Not for a press that a message over the cards takes.
+  Input::PointerPressed.Subscribe(this, [this](QPointF place) {
+    if (PointerArea::Lands(place, this)) Skip();
+  });
   FirstFlip();
 }
 
