@@ -1,6 +1,5 @@
 #include "Watch.h"
 #include "app/player/User.h"
-#include "platform/network/Deadlines.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/sfs/SFSValue.h"
 #include "social/ChatText.h"
@@ -144,22 +143,27 @@ TEST_F(ChatProtocol, OnlyAnAskedPageOfConversationsIsRaisedAndAtMostAPageOfIt) {
   EXPECT_FALSE(Page(listing(3)));
 }
 
-TEST_F(ChatProtocol, APageWhoseReplyWasLostIsNoLongerAwaitedOnceTheListStartsAnewOrItIsOverdue) {
+TEST_F(ChatProtocol, APageStaysAwaitedHoweverLateItsReplyUntilTheListStartsAnew) {
   const QString listing = R"({"result": [{"id": 1}]})";
-  // A slow reply still finds its page.
-  conversations.GetUserConversations(1);
-  FrameLoop::Run(Deadlines::reply - 1);
-  EXPECT_EQ(Page(listing).value().first, 1);
-
-  const std::pair<const char*, int> cases[] = {{"anew", 0}, {"overdue", 2}};
-  for (const auto& [name, next] : cases) {
-    conversations.GetUserConversations(4);  // its reply is lost
-    if (next != 0) FrameLoop::Run(Deadlines::reply + 1);
-    conversations.GetUserConversations(next);
+  const struct {
+    const char* name;
+    std::optional<int> lost;  // asked before, and its reply never comes
+    int next;
+    double late;
+  } cases[] = {
+      {"slow", std::nullopt, 1, 59},
+      {"later than a minute", std::nullopt, 0, 65},
+      {"anew", 4, 0, 0},
+  };
+  for (const auto& each : cases) {
+    if (each.lost) conversations.GetUserConversations(*each.lost);
+    conversations.GetUserConversations(each.next);
+    FrameLoop::Run(each.late);
     const auto landed = Page(listing);
-    ASSERT_TRUE(landed) << name;
-    EXPECT_EQ(landed->first, next) << name;
-    EXPECT_FALSE(Page(listing)) << name;
+    ASSERT_TRUE(landed) << each.name;
+    EXPECT_EQ(landed->first, each.next) << each.name;
+    EXPECT_EQ(landed->second.result->size(), 1u) << each.name;
+    EXPECT_FALSE(Page(listing)) << each.name;
   }
 }
 

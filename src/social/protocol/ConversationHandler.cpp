@@ -1,7 +1,5 @@
 #include "social/protocol/ConversationHandler.h"
 
-#include "platform/network/Deadlines.h"
-#include "platform/runtime/Clock.h"
 #include "platform/runtime/Log.h"
 #include "platform/sfs/SFSValue.h"
 #include "social/records/ChatRequests.h"
@@ -65,7 +63,7 @@ void ConversationHandler::GetUserConversations(int page) {
   // The list starts anew, so nothing asked before is awaited: one whose reply was lost would put every later
   // reply one page off.
   if (page == 0) conversationPagesAsked.clear();
-  conversationPagesAsked.push_back({page, Clock::Time()});
+  conversationPagesAsked.push_back(page);
   Relay(Commands::GetUserConversations, UserConversationsRequest{UserId(), page});
 }
 
@@ -106,13 +104,9 @@ void ConversationHandler::GetUserStatus(qint64 contactUserId) {
 }
 
 void ConversationHandler::ReadConversationsPage(const SFSObject& reply) {
-  // A request that has waited longer than any reply takes has lost its reply.
-  while (!conversationPagesAsked.empty() &&
-         Clock::Time() - conversationPagesAsked.front().askedAt > Deadlines::reply)
-    conversationPagesAsked.pop_front();
   if (conversationPagesAsked.empty())
     return Log::Warning("A page of conversations that nobody asked for is dropped");
-  const int page = conversationPagesAsked.front().page;
+  const int page = conversationPagesAsked.front();
   conversationPagesAsked.pop_front();
   if (const auto envelope = Read(WithinAPage(reply), AddProfilesToEach))
     OnUserConversationsReceive.Raise(page, *envelope);

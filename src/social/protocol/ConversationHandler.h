@@ -62,12 +62,7 @@ class ConversationHandler : public ChatServiceHandler {
  private:
   void ReadConversationsPage(const SFSObject& reply);
 
-  struct PageAsked {
-    int page;
-    double askedAt;  // game time
-  };
-
   // A page does not say which it is, and the server answers in turn: each belongs to the oldest request
-  // still awaited.
-  std::deque<PageAsked> conversationPagesAsked;
+  // still awaited, however late, until the list is asked for anew.
+  std::deque<int> conversationPagesAsked;
 };
