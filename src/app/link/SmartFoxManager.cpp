@@ -176,6 +176,7 @@ const SmartFoxManager::StepLimit& SmartFoxManager::LimitOf(Step step) {
 void SmartFoxManager::Await(Step step) {
   deadline.CancelPending();
   awaited = step;
+  lastHope.reset();
   // On game time, which stands still while the app is paused.
   if (step != Step::None) Tweens::DelayedCall(&deadline, LimitOf(step).seconds, [this] { GiveUp(); });
 }
@@ -188,8 +189,9 @@ bool SmartFoxManager::Reach(Step step) {
 
 void SmartFoxManager::GiveUp() {
   // A message on its way may be the one awaited, however large: its own pace bounds it, and the step is
-  // judged again once it has been read.
-  if (smartFox.IsReceiving()) return void(Tweens::DelayedCall(&deadline, 0, [this] { GiveUp(); }));
+  // judged again once it has been read. Only that one, or a stream of small messages would hold it for ever.
+  if (!lastHope) lastHope = smartFox.LastMessage();
+  if (smartFox.IsReceiving(*lastHope)) return void(Tweens::DelayedCall(&deadline, 0, [this] { GiveUp(); }));
   Log::Warning("The server never sent " + LimitOf(awaited).what);
   StopAwaiting();
   // Whatever came late would start the game under the message.

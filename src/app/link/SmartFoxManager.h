@@ -75,6 +75,8 @@ class SmartFoxManager : public Component {
   // One sign-up to a connection, or a server that refuses everybody would keep the start going round.
   bool hasTriedSignup = false;
   Step awaited = Step::None;
+  // The last message begun when the awaited step fell due: the step waits for that one, and no later one.
+  std::optional<quint64> lastHope;
   // Of the login whose reply is awaited.
   QString loginZone;
   // Holds the deadline of the step awaited.

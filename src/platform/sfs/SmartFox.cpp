@@ -125,6 +125,7 @@ void SmartFox::ReadFrames() {
     while (state != State::Disconnected) {
       const auto object = frames.Next();
       if (!object) break;
+      ++messagesRead;
       EndMessage();
       if (const auto message = SFSMessage::FromSFSObject(*object)) Receive(*message);
     }
@@ -156,8 +157,14 @@ void SmartFox::EndMessage() {
   messagePace.reset();
 }
 
-bool SmartFox::IsReceiving() const {
-  return (state != State::Disconnected && frames.IsMidFrame()) || !queue->empty();
+bool SmartFox::IsMidMessage() const { return state != State::Disconnected && frames.IsMidFrame(); }
+
+bool SmartFox::IsReceiving(quint64 message) const {
+  return (IsMidMessage() && message > messagesRead) || (!queue->empty() && queue->front().message <= message);
+}
+
+void SmartFox::Enqueue(ClientEvent& event, EventParams params) {
+  queue->push_back({&event, std::move(params), messagesRead});
 }
 
 void SmartFox::Receive(const SFSMessage& message) {
@@ -170,11 +177,10 @@ void SmartFox::Receive(const SFSMessage& message) {
     case Action::Login:
       return ReceiveLogin(params);
     case Action::Logout:
-      return queue->push_back({&LoggedOut, {{"zone", params.GetUtfString("zn")}}});
+      return Enqueue(LoggedOut, {{"zone", params.GetUtfString("zn")}});
     case Action::Extension:
-      return queue->push_back(
-          {&ExtensionResponse,
-           {{"cmd", params.GetUtfString("c")}, {"params", QVariant::fromValue(params.GetSFSObject("p"))}}});
+      return Enqueue(ExtensionResponse, {{"cmd", params.GetUtfString("c")},
+                                         {"params", QVariant::fromValue(params.GetSFSObject("p"))}});
     case Action::Disconnected:
       return Close(ReasonName(SFSMessage::DisconnectReason{params.GetByte("dr")}));
     case Action::Handshake:
@@ -189,32 +195,29 @@ void SmartFox::ReceiveHandshake(const SFSObject& params) {
   compressionThreshold = params.FindInt("ct").value_or(compressionThreshold);
   maxMessageSize = params.FindInt("ms").value_or(maxMessageSize);
   state = State::Connected;
-  queue->push_back({&Connection, {{"success", true}}});
+  Enqueue(Connection, {{"success", true}});
 }
 
 void SmartFox::ReceiveLogin(const SFSObject& params) {
   if (const auto code = params.FindShort("ec")) {
-    queue->push_back(
-        {&LoginError,
-         {{"errorCode", int{*code}}, {"errorMessage", LoginErrorText(SFSMessage::LoginError{*code})}}});
+    Enqueue(LoginError,
+            {{"errorCode", int{*code}}, {"errorMessage", LoginErrorText(SFSMessage::LoginError{*code})}});
     return;
   }
-  queue->push_back({&LoggedIn,
-                    {{"zone", params.GetUtfString("zn")},
+  Enqueue(LoggedIn, {{"zone", params.GetUtfString("zn")},
                      {"user", params.GetUtfString("un")},
-                     {"data", QVariant::fromValue(params.GetSFSObject("p"))}}});
+                     {"data", QVariant::fromValue(params.GetSFSObject("p"))}});
 }
 
 void SmartFox::Fail(const QString& error) {
-  queue->push_back({&SocketError, {{"errorMessage", error}}});
-  if (state == State::Connecting)
-    queue->push_back({&Connection, {{"success", false}, {"errorMessage", error}}});
+  Enqueue(SocketError, {{"errorMessage", error}});
+  if (state == State::Connecting) Enqueue(Connection, {{"success", false}, {"errorMessage", error}});
   Close("unknown");
 }
 
 void SmartFox::Close(const QString& reason) {
   if (state == State::Disconnected) return;
-  if (IsConnected()) queue->push_back({&ConnectionLost, {{"reason", reason}}});
+  if (IsConnected()) Enqueue(ConnectionLost, {{"reason", reason}});
   state = State::Disconnected;
   EndMessage();
   // The socket is kept until the next Connect: this may be running inside one of its signals.

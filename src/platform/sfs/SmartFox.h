@@ -28,8 +28,11 @@ class SmartFox {
   void Connect(const QString& host, int port);
   void Disconnect();
   bool IsConnected() const { return state == State::Connected; }
-  // A message has begun to arrive, or has arrived and waits for ProcessEvents.
-  bool IsReceiving() const;
+  // The messages from the server are numbered in their order from 1, over every connection. This is the
+  // number of the last one begun, or 0 before any.
+  quint64 LastMessage() const { return messagesRead + (IsMidMessage() ? 1 : 0); }
+  // Whether that message, or one before it, is still arriving or waits for ProcessEvents.
+  bool IsReceiving(quint64 message) const;
 
   // Requests made without a connection are dropped with a warning.
   void Login(const QString& userName, const QString& password, const QString& zone,
@@ -57,6 +60,7 @@ class SmartFox {
   struct QueuedEvent {
     ClientEvent* event;
     EventParams params;
+    quint64 message = 0;  // the last one read when it was queued
   };
 
   void Request(const SFSMessage& message);
@@ -70,6 +74,8 @@ class SmartFox {
   void ReceiveLogin(const SFSObject& params);
   void Fail(const QString& error);
   void Close(const QString& reason);
+  void Enqueue(ClientEvent& event, EventParams params);
+  bool IsMidMessage() const;
 
   std::unique_ptr<QTcpSocket> socket;
   SFSFrameReader frames;
@@ -80,6 +86,7 @@ class SmartFox {
   // Shared so that ProcessEvents can tell when a handler has destroyed the client.
   std::shared_ptr<std::deque<QueuedEvent>> queue = std::make_shared<std::deque<QueuedEvent>>();
   State state = State::Disconnected;
+  quint64 messagesRead = 0;
   QString sessionToken;
   int compressionThreshold = SFSCodec::neverCompress;
   int maxMessageSize = SFSCodec::maxPayloadSize;

@@ -209,7 +209,7 @@ TEST_F(SmartFoxTest, AMessageThatStopsHalfWayEndsTheLinkAtItsDeadline) {
       Frame(Action::Handshake, SFSObject().PutUtfString("tk", "a").PutInt("ct", 100).PutInt("ms", 300));
   const QByteArray push = PushFrame("never whole");
   const QByteArray large = LargeFrame();
-  constexpr double grace = Deadlines::paceGraceSeconds;
+  constexpr double window = Deadlines::paceWindowSeconds;
   const struct {
     const char* name;
     bool connected;
@@ -218,20 +218,24 @@ TEST_F(SmartFoxTest, AMessageThatStopsHalfWayEndsTheLinkAtItsDeadline) {
     std::optional<double> endsAt;  // none for a frame that arrives whole
     const char* ending;
   } cases[] = {
-      {"a handshake", false, handshake, AtOnce(handshake.size() / 2), grace, "false"},
-      {"a push", true, push, AtOnce(push.size() / 2), grace, "unknown"},
-      {"a bare header", true, push, AtOnce(1), grace, "unknown"},
-      {"a byte every 5 s", true, large, Steady(0.2), grace, "unknown"},
-      {"a byte every half second", true, large, Steady(2), grace, "unknown"},
-      {"100 KB at once, then nothing", true, large, AtOnce(100 << 10), grace + Deadlines::paceWindowSeconds,
-       "unknown"},
+      {"a handshake", false, handshake, AtOnce(handshake.size() / 2), window, "false"},
+      {"a push", true, push, AtOnce(push.size() / 2), window, "unknown"},
+      {"a bare header", true, push, AtOnce(1), window, "unknown"},
+      {"a kilobyte, then nothing", true, large, AtOnce(1 << 10), window, "unknown"},
+      {"a byte every 5 s", true, large, Steady(0.2), window, "unknown"},
+      {"a byte a second", true, large, Steady(1), window, "unknown"},
+      {"100 KB at once, then nothing", true, large, AtOnce(100 << 10), 2 * window, "unknown"},
       {"a steady 3 KB/s", true, large, Steady(3 << 10), std::nullopt, "large"},
+      {"one of six that share 11 KB/s", true, large, Steady((11 << 10) / 6.0), std::nullopt, "large"},
+      {"a first byte, 40 s of nothing, then 30 KB/s", true, large,
+       [](double seconds) { return seconds < 40 ? 1 : Steady(30 << 10)(seconds - 40); }, std::nullopt,
+       "large"},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.name);
     if (each.connected) {
       Connect();
-      Run(2 * (grace + Deadlines::paceWindowSeconds));
+      Run(3 * window);
       ASSERT_TRUE(client->IsConnected()) << "an idle link is a healthy one";
     } else {
       Dial();
@@ -256,8 +260,8 @@ TEST_F(SmartFoxTest, EachSlowButSteadyMessageHasADeadlineOfItsOwnThatAPauseDoesN
   Connect();
   const QByteArray first = PushFrame("first");
   const QByteArray second = LargeFrame();
-  const qsizetype early = 100 << 10;  // more than its grace asks, less than two windows
-  const double most = 0.9 * Deadlines::paceGraceSeconds;
+  const qsizetype early = 100 << 10;  // enough for its first window alone
+  const double most = 0.9 * Deadlines::paceWindowSeconds;
   for (const char byte : first.first(first.size() - 1)) {
     Send(QByteArray(1, byte));
     Run(most / static_cast<double>(first.size()));
@@ -278,4 +282,42 @@ TEST_F(SmartFoxTest, EachSlowButSteadyMessageHasADeadlineOfItsOwnThatAPauseDoesN
   Run(1);
   EXPECT_EQ(std::exchange(events, {}).join(' ').toStdString(), "large");
   EXPECT_TRUE(client->IsConnected());
+}
+
+TEST_F(SmartFoxTest, AMessageIsReceivingUntilItsEventIsRaisedAndNoLaterOneProlongsIt) {
+  Connect();
+  const quint64 handshake = client->LastMessage();
+  EXPECT_FALSE(client->IsReceiving(handshake));
+  const QByteArray first = PushFrame("first");
+  const QByteArray second = PushFrame("second");
+  const QByteArray third = PushFrame("third");
+  const auto begins = [&](quint64 message) {
+    return QTest::qWaitFor([&] { return client->LastMessage() == message; });
+  };
+
+  Send(first.first(3));
+  ASSERT_TRUE(begins(handshake + 1));
+  EXPECT_TRUE(client->IsReceiving(handshake + 1));
+  EXPECT_FALSE(client->IsReceiving(handshake));
+
+  // Each frame's last byte comes with the next one's first.
+  Send(first.sliced(3) + second.first(3));
+  ASSERT_TRUE(begins(handshake + 2));
+  EXPECT_TRUE(client->IsReceiving(handshake + 1)) << "read, and its event not yet raised";
+  client->ProcessEvents();
+  EXPECT_FALSE(client->IsReceiving(handshake + 1));
+  EXPECT_TRUE(client->IsReceiving(handshake + 2));
+
+  Send(second.sliced(3) + third.first(3));
+  ASSERT_TRUE(begins(handshake + 3));
+  client->ProcessEvents();
+  EXPECT_FALSE(client->IsReceiving(handshake + 2));
+
+  // The link breaks in the middle of the third: its loss is what ends it.
+  peer->abort();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !client->IsConnected(); }));
+  EXPECT_TRUE(client->IsReceiving(handshake + 3));
+  client->ProcessEvents();
+  EXPECT_FALSE(client->IsReceiving(handshake + 3));
+  EXPECT_EQ(std::exchange(events, {}).join(' ').toStdString(), "first second unknown");
 }
