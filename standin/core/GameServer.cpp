@@ -20,7 +20,7 @@ GameServer::GameServer(StandIn& standIn, int port) : standIn(standIn) {
 
 void GameServer::Accept() {
   while (QTcpSocket* socket = listener.nextPendingConnection()) {
-    const auto session = sessions.emplace(sessions.end(), socket);
+    const auto session = sessions.emplace(sessions.end(), socket, standIn.web.link);
     QObject::connect(socket, &QTcpSocket::readyRead, [this, session] { Serve(*session); });
     // Queued, because a socket can close in the middle of its own request.
     QObject::connect(
@@ -231,6 +231,8 @@ void GameServer::Write(Session& session, Action action, const Delivery& delivery
   const SFSMessage message{action, delivery.params};
   if (delivery.stalls)
     session.Stall(message);
+  else if (delivery.repeats)
+    session.Repeat(message, delivery.bytesPerSecond);
   else if (delivery.bytesPerSecond > 0)
     session.Drip(message, delivery.bytesPerSecond);
   else if (delivery.delaySeconds > 0)

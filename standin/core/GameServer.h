@@ -36,6 +36,7 @@ class GameServer {
     bool dropped = false;
     bool stalls = false;        // half of it goes, and after it nothing more on that link
     qint64 bytesPerSecond = 0;  // when set, it and all that follows on that link go at that rate
+    bool repeats = false;       // at that rate, for as long as the link lasts, and nothing follows it
   };
 
   // How logins are treated from now on.

@@ -4,6 +4,7 @@
 #include <QUuid>
 
 #include "platform/runtime/Wait.h"
+#include "standin/web/Link.h"
 
 namespace standin {
 namespace {
@@ -13,7 +14,7 @@ constexpr int maxMessageSize = 500'000;
 
 }  // namespace
 
-Session::Session(QTcpSocket* socket) : socket(socket) {
+Session::Session(QTcpSocket* socket, Link& link) : socket(socket), link(link) {
   socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
 }
 
@@ -31,18 +32,23 @@ std::optional<SFSMessage> Session::Read() {
 }
 
 void Session::Write(const SFSMessage& message) {
-  if (socket->state() != QAbstractSocket::ConnectedState || stalled) return;
+  if (!TakesMore()) return;
   const QByteArray frame = SFSCodec::EncodeFrame(message.ToSFSObject(), compressionThreshold);
   if (!dripping.isEmpty()) {  // it waits its turn on the slow link
     dripping.append(frame);
     return;
   }
-  socket->write(frame);
+  Put(frame);
+}
+
+void Session::Put(const QByteArray& bytes) {
+  if (link.game && link.Shapes()) return link.Send(socket, bytes);
+  socket->write(bytes);
   socket->flush();
 }
 
 void Session::Drip(const SFSMessage& message, qint64 bytesPerSecond) {
-  if (socket->state() != QAbstractSocket::ConnectedState || stalled) return;
+  if (!TakesMore()) return;
   const bool idle = dripping.isEmpty();
   dripping.append(SFSCodec::EncodeFrame(message.ToSFSObject(), compressionThreshold));
   if (idle) Trickle(bytesPerSecond);
@@ -52,19 +58,31 @@ Task Session::Trickle(qint64 bytesPerSecond) {
   constexpr double tick = 0.1;
   const auto chunk = std::max<qsizetype>(1, std::llround(static_cast<double>(bytesPerSecond) * tick));
   while (!dripping.isEmpty() && socket->state() == QAbstractSocket::ConnectedState) {
-    socket->write(dripping.first(std::min(chunk, dripping.size())));
-    socket->flush();
-    dripping.remove(0, std::min(chunk, dripping.size()));
+    qsizetype part = std::min(chunk, dripping.size());
+    if (!repeated.isEmpty()) {
+      while (dripping.size() <= part) dripping.append(repeated);
+      // What is left ends in whole copies: a write that would end between two takes a byte of the next.
+      if ((dripping.size() - part) % repeated.size() == 0) ++part;
+    }
+    Put(dripping.first(part));
+    dripping.remove(0, part);
     co_await WaitUnscaled(tick);
   }
   dripping.clear();
 }
 
+void Session::Repeat(const SFSMessage& message, qint64 bytesPerSecond) {
+  if (!TakesMore()) return;
+  const bool idle = dripping.isEmpty();
+  repeated = SFSCodec::EncodeFrame(message.ToSFSObject(), compressionThreshold);
+  dripping.append(repeated);
+  if (idle) Trickle(bytesPerSecond);
+}
+
 void Session::Stall(const SFSMessage& message) {
-  if (socket->state() != QAbstractSocket::ConnectedState || stalled) return;
+  if (!TakesMore()) return;
   const QByteArray frame = SFSCodec::EncodeFrame(message.ToSFSObject(), compressionThreshold);
-  socket->write(frame.first(frame.size() / 2));
-  socket->flush();
+  Put(frame.first(frame.size() / 2));
   stalled = true;
 }
 
@@ -74,6 +92,10 @@ Task Session::WriteLater(SFSMessage message, double seconds) {
 }
 
 void Session::Close() { socket->abort(); }
+
+bool Session::TakesMore() const {
+  return socket->state() == QAbstractSocket::ConnectedState && !stalled && repeated.isEmpty();
+}
 
 SFSMessage Session::AnswerHandshake() {
   token = QUuid::createUuid().toString(QUuid::Id128);

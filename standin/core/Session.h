@@ -9,12 +9,14 @@ class QTcpSocket;
 
 namespace standin {
 
+class Link;
 class Player;
 
 // One client's socket: frames, the handshake and the password proof.
 class Session : public Owner {
  public:
-  explicit Session(QTcpSocket* socket);
+  // What the session writes crosses the link.
+  Session(QTcpSocket* socket, Link& link);
   ~Session();
 
   // The next message, or none yet. Throws on bad bytes.
@@ -26,6 +28,9 @@ class Session : public Owner {
   // Writes the message's frame a little at a time at that rate, as a slow link does; what is written
   // meanwhile follows it at the same rate.
   void Drip(const SFSMessage& message, qint64 bytesPerSecond);
+  // Drips the message's frame again and again, each copy straight after the last and no write ending between
+  // two, so that the client is never between messages. After it nothing more goes on that link.
+  void Repeat(const SFSMessage& message, qint64 bytesPerSecond);
   void Close();
 
   // Starts a new token, and returns the answer that carries it.
@@ -38,11 +43,17 @@ class Session : public Owner {
 
  private:
   Task Trickle(qint64 bytesPerSecond);
+  void Put(const QByteArray& bytes);
+  // Neither stalled nor repeating, nor closed.
+  bool TakesMore() const;
+
+  Link& link;
 
   SFSFrameReader frames;
   QString token;
   bool stalled = false;
   QByteArray dripping;  // not yet written, at the rate of the drip
+  QByteArray repeated;  // the frame that the drip goes on writing
 };
 
 }  // namespace standin

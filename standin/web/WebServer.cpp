@@ -11,6 +11,16 @@
 #include "platform/runtime/Wait.h"
 
 namespace standin {
+namespace {
+
+QByteArray Head(const WebReply& reply, qint64 statedSize) {
+  QString head = QString("HTTP/1.1 %1 Answer\r\nContent-Type: %2\r\n").arg(reply.status).arg(reply.mimeType);
+  if (statedSize >= 0) head += QString("Content-Length: %1\r\n").arg(statedSize);
+  for (const auto& [name, value] : reply.headers) head += name + ": " + value + "\r\n";
+  return (head + "\r\n").toLatin1();
+}
+
+}  // namespace
 
 WebReply WebReply::Json(const QJsonObject& object) {
   return {.mimeType = "application/json", .body = QJsonDocument(object).toJson(QJsonDocument::Compact)};
@@ -29,9 +39,12 @@ WebServer::WebServer(int wantedPort, std::function<void(const QString&)> complai
   server->setMissingHandler([this](const QHttpServerRequest& incoming, QHttpServerResponder&& responder) {
     WebRequest request{incoming.url().path(), {}, incoming.query(), {}, incoming.body()};
     for (const auto& [name, value] : incoming.headers()) request.headers.insert(name.toLower(), value);
+    const bool linked = request.path.startsWith(link.webPaths);
     const WebReply reply = Answer(std::move(request));
     if (reply.dripSeconds > 0) {
       Drip(responder.socket(), reply);
+    } else if ((linked && link.Shapes()) || !reply.headers.isEmpty()) {
+      Pass(responder.socket(), reply, linked);
     } else {
       responder.write(reply.body, reply.mimeType,
                       static_cast<QHttpServerResponder::StatusCode>(reply.status));
@@ -56,9 +69,7 @@ std::vector<WebRequest> WebServer::Received(const QString& prefix) const {
 Task WebServer::Drip(QTcpSocket* socket, WebReply reply) {
   const QPointer<QTcpSocket> alive = socket;
   const qint64 stated = reply.statedSize.value_or(reply.body.size());
-  QString head = QString("HTTP/1.1 %1 Drip\r\nContent-Type: %2\r\n").arg(reply.status).arg(reply.mimeType);
-  if (stated >= 0) head += QString("Content-Length: %1\r\n").arg(stated);
-  socket->write((head + "\r\n").toLatin1());
+  socket->write(Head(reply, stated));
   const auto connected = [&] { return alive && alive->state() == QAbstractSocket::ConnectedState; };
   ++dripping;
   for (qsizetype sent = 0; sent < reply.body.size();) {
@@ -71,6 +82,21 @@ Task WebServer::Drip(QTcpSocket* socket, WebReply reply) {
   }
   if (stated < 0 && connected()) alive->disconnectFromHost();
   while (stated > reply.body.size() && connected()) co_await WaitUnscaled(reply.dripSeconds);
+  --dripping;
+}
+
+// Only the head goes at once: the body crosses the link, and the client waits on the stepped clock meanwhile.
+Task WebServer::Pass(QTcpSocket* socket, WebReply reply, bool linked) {
+  const QPointer<QTcpSocket> alive = socket;
+  socket->write(Head(reply, reply.body.size()));
+  socket->flush();
+  if (!linked || !link.Shapes()) {
+    socket->write(reply.body);
+    co_return;
+  }
+  link.Send(socket, reply.body);
+  ++dripping;
+  co_await WaitUntil([&] { return !alive || !link.IsSending(alive); });
   --dripping;
 }
 

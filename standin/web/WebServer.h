@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "platform/runtime/Task.h"
+#include "standin/web/Link.h"
 
 class QHttpServer;
 class QTcpSocket;
@@ -39,6 +40,7 @@ struct WebReply {
   double dripSeconds = 0;
   int dripBytes = 1;
   std::optional<qint64> statedSize = std::nullopt;
+  QList<std::pair<QByteArray, QByteArray>> headers = {};
 };
 
 // The one HTTP server behind the route service, the content host and the pages.
@@ -61,9 +63,13 @@ class WebServer : public Owner {
   // The bytes of bodies that went in drips.
   qint64 Dripped() const { return dripped; }
 
+  // What answers cross, and the game server's messages too.
+  Link link;
+
  private:
   WebReply Answer(WebRequest request);
   Task Drip(QTcpSocket* socket, WebReply reply);
+  Task Pass(QTcpSocket* socket, WebReply reply, bool linked);
 
   std::unique_ptr<QHttpServer> server;
   int port = 0;

@@ -75,7 +75,7 @@ TEST_F(ReloadJourney, AReplyThatStopsHalfWayEndsInTheConnectionErrorAtItsDeadlin
   standIn.server.Intercept("User", "GetAccessToken",
                            [](standin::GameServer::Delivery& reply) { reply.stalls = true; });
   Shared<UserHandler>().GetAccessToken();
-  Run(Deadlines::paceGraceSeconds - 1);
+  Run(Deadlines::paceWindowSeconds - 1);
   EXPECT_FALSE(Shows("MessageDialog"));
   Expect("MessageDialog/title", "قطع ارتباط", 2);
   Run(0.5);

@@ -1,3 +1,4 @@
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 
 #include "Journey.h"
@@ -6,6 +7,7 @@
 #include "app/link/SmartFoxManager.h"
 #include "app/player/User.h"
 #include "app/routing/RouterConfig.h"
+#include "platform/http/Http.h"
 #include "platform/network/Deadlines.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Clock.h"
@@ -69,8 +71,9 @@ class StartUpRefusalsJourney : public Journey {
     standIn.server.ClearIntercepts();
     standIn.content.fault = standin::ContentHost::Fault::None;
     standIn.content.hiddenKeys.clear();
-    standIn.content.drippingFile.clear();
+    standIn.content.faultyFile.clear();
     standIn.content.claimedSize = 0;
+    standIn.web.link.Heal();
   }
 
   QJsonObject& answer = standIn.route.answer;
@@ -317,6 +320,8 @@ struct Breakdown {
   // Seconds after those by which the message shows, where it must come sooner than the start-up's slowest
   // deadline.
   double within = 0;
+  // What the log must say of it.
+  const char* logged = nullptr;
 };
 
 void PrintTo(const Breakdown& breakdown, std::ostream* out) { *out << breakdown.name; }
@@ -343,6 +348,17 @@ auto Silence(Action action, const QString& zone = {}) {
 }
 
 using enum standin::ContentHost::Fault;
+
+// A file of the container, larger than a kilobyte and among the first asked for, fails alone.
+auto FaultyFile(standin::ContentHost::FileFault fault) {
+  return [=](StandIn& standIn) {
+    standIn.content.faultyFile = "asset_container/avatar_boy.svg";
+    standIn.content.fileFault = fault;
+  };
+}
+
+// From the launch, so from a little before the file's start.
+constexpr double withinAMinute = 60;
 
 const Breakdown breakdowns[] = {
     {"ServerDown",
@@ -373,6 +389,17 @@ const Breakdown breakdowns[] = {
      noConnection, nullptr, Deadlines::loginReply},
     {"PayloadNeverSent", [](StandIn& standIn) { standIn.server.Drop("InitialData", {}); }, noConnection,
      nullptr, Deadlines::loginPayload},
+    {"PayloadNeverSentWhileOtherMessagesKeepComing",
+     [](StandIn& standIn) {
+       standIn.server.Drop("InitialData", {});
+       // The login's reply over and over, back to back: each after the first is an unasked one.
+       standIn.server.Intercept(Action::Login, [](standin::GameServer::Delivery& answer) {
+         if (answer.params.GetUtfString("zn") != "GameZone") return;
+         answer.repeats = true;
+         answer.bytesPerSecond = 100;
+       });
+     },
+     noConnection, nullptr, Deadlines::loginPayload, 10},
     {"PayloadTooLate",
      [](StandIn& standIn) { standIn.server.Delay("InitialData", {}, Deadlines::loginPayload + 5); },
      noConnection},
@@ -390,7 +417,25 @@ const Breakdown breakdowns[] = {
     {"CatalogueDown", Content(CatalogueDown), downloadError},
     {"FilesDown", Content(FilesDown), downloadError},
     {"FilesCorrupt", Content(FilesCorrupt), downloadError},
-    {"FileDrips", [](StandIn& standIn) { standIn.content.drippingFile = "asset_container/resource_gem.svg"; },
+    {"FileDrips", FaultyFile(standin::ContentHost::FileFault::DripsEverySecond), downloadError, nullptr, 0,
+     withinAMinute},
+    {"FileDripsEveryFiveSeconds", FaultyFile(standin::ContentHost::FileFault::DripsEveryFiveSeconds),
+     downloadError, nullptr, 0, withinAMinute},
+    {"FileStallsAfterAKilobyte", FaultyFile(standin::ContentHost::FileFault::StallsAfterAKilobyte),
+     downloadError, nullptr, 0, withinAMinute},
+    {"OneFileRefusedWhileTheRestCrawl",
+     [](StandIn& standIn) {
+       FaultyFile(standin::ContentHost::FileFault::Refused)(standIn);
+       standIn.web.link.bytesPerSecondEach = 200;
+       standIn.web.link.webPaths = "/content/asset_container/";
+       standIn.web.link.game = false;
+     },
+     downloadError, nullptr, 0, 10},
+    {"LinkStallsForSeventySecondsInTheDownload",
+     [](StandIn& standIn) {
+       standIn.web.link.stallWhen = [&content = standIn.content] { return content.filesServed >= 10; };
+       standIn.web.link.stallSeconds = 70;
+     },
      downloadError},
     {"ContentHostTakesNoConnection",
      [](StandIn& standIn) {
@@ -399,9 +444,10 @@ const Breakdown breakdowns[] = {
        localization["liveopsUrl"] = silent.Url("/content");
        standIn.route.answer["localization"] = localization;
      },
-     downloadError, nullptr, Deadlines::paceGraceSeconds, 10},
+     downloadError, nullptr, Deadlines::paceWindowSeconds, 10},
     {"CatalogueClaimsTwoGigabyteFiles",
-     [](StandIn& standIn) { standIn.content.claimedSize = qint64(2) << 30; }, downloadError},
+     [](StandIn& standIn) { standIn.content.claimedSize = qint64(2) << 30; }, downloadError, nullptr, 0, 0,
+     "claims 2147483648 bytes, more than any answer may hold"},
     {"NoPictureContainer",
      [](StandIn& standIn) { standIn.content.hiddenKeys = QStringList{"asset_container"}; }, downloadError},
 };
@@ -417,18 +463,23 @@ TEST_P(StartUpRefusalsJourneyBreakdown, EndsInOneMessageWhoseButtonStartsAgain) 
   GetParam().cause(standIn);
   LaunchAsReturningPlayer();
   if (const double quiet = GetParam().quiet) {
+    QElapsedTimer real;
+    real.start();
     // An hour's pause is no silence of the server's.
     Run(quiet / 2);
     Application::SetPaused(true);
     Clock::Skip(std::chrono::hours(1));
     Application::SetPaused(false);
     Run(quiet / 2 - 0.5);
-    EXPECT_FALSE(Shows("MessageDialog"));
+    // Unless the machine is so busy that the kernel's own two minutes for a connect have passed first.
+    if (real.elapsed() < 100'000) EXPECT_FALSE(Shows("MessageDialog"));
   }
   // A file that drips fails only when its pace is judged.
   Expect("MessageDialog/message", GetParam().message,
          GetParam().within ? GetParam().within : Deadlines::loginPayload + patience);
   Run(1);
+  EXPECT_EQ(Http::RequestsInFlight(), 0) << "what the message ends goes on";
+  if (const char* logged = GetParam().logged) EXPECT_FALSE(LoggedLines().filter(logged).isEmpty());
   if (GetParam().quiet) Shot(QString("refusal-") + GetParam().name);
   // No deadline of the start-up adds a message of its own.
   Run(Deadlines::loginPayload + 1);

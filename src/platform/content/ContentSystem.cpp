@@ -8,6 +8,7 @@
 
 #include "platform/http/Http.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Wait.h"
 #include "platform/storage/DataFolder.h"
 
 namespace {
@@ -40,9 +41,7 @@ std::optional<ContentSystem::File> ContentSystem::File::FromJson(const QJsonObje
   static const QRegularExpression sumPattern("\\A[0-9a-f]{64}\\z");
   File file{json["name"].toString(), json["url"].toString(), json["size"].toInteger(),
             json["sha256"].toString()};
-  // A size beyond any file of the game is the catalogue's mistake, and no answer could hold it.
-  if (file.size <= 0 || file.size > Http::largestAnswerBytes || !sumPattern.match(file.sha256).hasMatch())
-    return std::nullopt;
+  if (file.size <= 0 || !sumPattern.match(file.sha256).hasMatch()) return std::nullopt;
   return file;
 }
 
@@ -64,6 +63,11 @@ Async<bool> ContentSystem::UpdateCatalogue(QString url) {
     for (const QJsonValue entry : keys[key].toArray()) {
       const auto file = File::FromJson(entry.toObject());
       if (!file) co_return Fail("catalogue", "a file of " + key + " has no size or sum");
+      // A size beyond any file of the game is the catalogue's mistake, and no answer could hold it.
+      if (file->size > Http::largestAnswerBytes)
+        co_return Fail("catalogue", QString("%1 of %2 claims %3 bytes, more than any answer may hold")
+                                        .arg(file->name, key)
+                                        .arg(file->size));
       updated[key].push_back(*file);
     }
   }
@@ -85,10 +89,15 @@ Async<bool> ContentSystem::Download(QString key, std::function<void(qint64)> onP
   std::vector<Async<bool>> downloads;
   for (const File& file : MissingFiles(key)) downloads.push_back(DownloadFile(file, count));
 
-  bool complete = true;
-  for (const auto& download : downloads) {
-    if (!co_await download) complete = false;
-  }
+  // The first file that fails fails the key: the player hears of it at once, and the rest stop.
+  const auto failed = [](const Async<bool>& download) {
+    return download.IsFinished() && !download.await_resume();
+  };
+  co_await WaitUntil([&] {
+    return std::ranges::all_of(downloads, &Async<bool>::IsFinished) || std::ranges::any_of(downloads, failed);
+  });
+  const bool complete = std::ranges::none_of(downloads, failed);
+  for (const auto& download : downloads) download.Cancel();
   co_return complete;
 }
 

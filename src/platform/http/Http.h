@@ -15,11 +15,12 @@ constexpr qint64 largestAnswerBytes = 16 << 20;
 
 struct Request {
   QUrl url;
-  // For the whole answer, on the game clock, from the moment that the request goes to its host. Every
-  // request must also keep the slowest live pace (see TransferPace) from then, whatever its size.
+  // For the whole answer, on the game clock, from the moment that the request goes to its host; for each
+  // hop of a redirect anew. Every hop must also keep the slowest live pace (see TransferPace) from then,
+  // whatever its size.
   std::optional<double> timeoutSeconds = std::nullopt;
   std::map<QByteArray, QByteArray> headers = {};
-  // A longer body fails the request.
+  // A longer body fails the request, and one whose stated size is longer fails before it is read.
   qint64 maxBytes = largestAnswerBytes;
   std::function<void(qint64 receivedBytes)> onProgress = {};
 };

@@ -7,22 +7,18 @@
 namespace Deadlines {
 
 // The pace that every transfer, a web answer or a game message, must keep to count as alive (see
-// TransferPace): the slowest rate, a grace from its start before the first judgement, and the windows that
-// follow it.
-constexpr qint64 slowestBytesPerSecond = 2048;
-constexpr double paceGraceSeconds = 30;
-constexpr double paceWindowSeconds = 30;
+// TransferPace): the bytes that each window from its start must bring. Six transfers that share one 11 KB/s
+// link bring ten times as much, and a window holds a stall of 40 s or an answer that begins 25 s late, while
+// one that stalls or drips from the start has ended before a player would give up on it.
+constexpr double paceWindowSeconds = 45;
+constexpr qint64 slowestBytesPerWindow = 8 << 10;
 
 // Each step of the start-up, from the app's asking to the server's answer. One that falls due while a message
-// is still arriving waits for it, since that message's own pace bounds it.
+// is still arriving waits for it, since that message's own pace bounds it, but for no message after it.
 constexpr double handshake = 30;
 constexpr double loginReply = 30;
 constexpr double signup = 30;
 constexpr double logoutReply = 30;
 constexpr double loginPayload = 60;
-
-// The reply to a request after the start-up, from its asking: none is longer than the login payload, so none
-// is given longer.
-constexpr double reply = loginPayload;
 
 }  // namespace Deadlines

@@ -2,17 +2,15 @@
 
 #include "platform/network/Deadlines.h"
 
-TransferPace::TransferPace(double startSeconds)
-    : windowEnd(startSeconds + Deadlines::paceGraceSeconds), windowLength(Deadlines::paceGraceSeconds) {}
+TransferPace::TransferPace(double startSeconds) : windowEnd(startSeconds + Deadlines::paceWindowSeconds) {}
 
 void TransferPace::Count(qint64 bytes) { windowBytes += bytes; }
 
 bool TransferPace::IsGone(double nowSeconds) {
   while (!gone && nowSeconds >= windowEnd) {
-    gone = static_cast<double>(windowBytes) < windowLength * Deadlines::slowestBytesPerSecond;
+    gone = windowBytes < Deadlines::slowestBytesPerWindow;
     windowBytes = 0;
-    windowLength = Deadlines::paceWindowSeconds;
-    windowEnd += windowLength;
+    windowEnd += Deadlines::paceWindowSeconds;
   }
   return gone;
 }

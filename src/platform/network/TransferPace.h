@@ -2,10 +2,10 @@
 
 #include <QtGlobal>
 
-// Tells a transfer that still lives from one that has gone, on any one clock. After a grace from its start,
-// each window must bring at least the slowest live rate's worth of bytes: a stall, a drip and a size that a
-// server declares falsely all end within a grace and two windows, while a slow but steady transfer of any
-// size runs to its end.
+// Tells a transfer that still lives from one that has gone, on any one clock. Each window from its start must
+// bring the slowest live transfer's worth of bytes: a stall, a drip and a size that a server declares falsely
+// all end within a window or two, while a slow but steady transfer of any size runs to its end. The windows
+// are long enough that a stall of a handover or a lift, or an answer that begins late, leaves room in each.
 class TransferPace {
  public:
   explicit TransferPace(double startSeconds);
@@ -19,7 +19,6 @@ class TransferPace {
 
  private:
   double windowEnd;
-  double windowLength;
   qint64 windowBytes = 0;
   bool gone = false;
 };

@@ -51,8 +51,8 @@ TEST_F(RouterTest, FailingAddressesShareThreeRetriesAndOneErrorCall) {
     double dripSeconds = 0;
     bool silent = false;
   } cases[] = {{503, good, 5, "HTTP 503"},
-               {200, good, 5, "the answer is too slow or too long", 1},
-               {200, good, 0, "the answer is too slow or too long", 0, true},
+               {200, good, 5, "the answer is too slow", 1},
+               {200, good, 0, "the answer is too slow", 0, true},
                {200, "<html>", 5, "the answer cannot be read"},
                {200, "{}", 5, "the answer cannot be read"},
                {200, R"({"server": "here"})", 5, "the answer cannot be read"},

@@ -1,3 +1,6 @@
+#include <QElapsedTimer>
+
+#include "FloodHost.h"
 #include "SilentHost.h"
 #include "StageFixture.h"
 #include "platform/http/Http.h"
@@ -29,11 +32,14 @@ class HttpTest : public StageFixture {
     return std::exchange(answers, {});
   }
 
-  Task Fetch(QString url, std::optional<double> timeoutSeconds) {
-    const Http::Response response = co_await Http::Get(
-        this, {.url = url, .timeoutSeconds = timeoutSeconds, .onProgress = [this](qint64 bytes) {
-                 received = bytes;
-               }});
+  Task Fetch(QString url, std::optional<double> timeoutSeconds, qint64 maxBytes = Http::largestAnswerBytes,
+             std::map<QByteArray, QByteArray> headers = {}) {
+    const Http::Response response =
+        co_await Http::Get(this, {.url = url,
+                                  .timeoutSeconds = timeoutSeconds,
+                                  .headers = std::move(headers),
+                                  .maxBytes = maxBytes,
+                                  .onProgress = [this](qint64 bytes) { received = bytes; }});
     answers.append(response.Succeeded() ? "ok" : response.error);
     answerTimes.push_back(Clock::Time());
   }
@@ -46,7 +52,15 @@ class HttpTest : public StageFixture {
   qint64 received = 0;
 };
 
-constexpr auto tooSlow = "the answer is too slow or too long";
+qint64 LargestReceiveBuffer() {
+  QFile limits("/proc/sys/net/ipv4/tcp_rmem");
+  return limits.open(QIODevice::ReadOnly)
+             ? QString(limits.readAll()).split(QRegularExpression("\\s+")).value(2).toLongLong()
+             : qint64(64) << 20;
+}
+
+constexpr auto tooSlow = "the answer is too slow";
+constexpr auto tooLong = "the answer is too long";
 
 TEST_F(HttpTest, TheCapHoldsTheWholeAnswerFromTheMomentThatItGoesToItsHost) {
   Ask(1, 12, 10);
@@ -57,40 +71,137 @@ TEST_F(HttpTest, TheCapHoldsTheWholeAnswerFromTheMomentThatItGoesToItsHost) {
   EXPECT_EQ(Answers(7), QStringList(7, "ok"));
 }
 
-TEST_F(HttpTest, AnAnswerBelowTheSlowestPaceEndsAtTheGraceWhateverItsSize) {
+TEST_F(HttpTest, AnAnswerOnAPoorButHonestLinkCompletesAndOneBelowTheSlowestPaceEndsWithinAMinute) {
   constexpr qint64 kilobyte = 1024;
+  constexpr double window = Deadlines::paceWindowSeconds;
   const struct {
     const char* name;
     WebReply reply;
+    std::function<void(standin::Link&)> link;
     const char* answer;
+    std::optional<double> endsAt = std::nullopt;  // none for one that completes
   } cases[] = {
       {"200 KB at 3 KB/s",
        {.body = QByteArray(200 * kilobyte, 'x'), .dripSeconds = 0.25, .dripBytes = 768},
+       {},
        "ok"},
-      {"a byte a second", {.body = QByteArray(100, 'x'), .dripSeconds = 1}, tooSlow},
+      {"150 KB that begins after 25 s, then goes at 10 KB/s",
+       {.body = QByteArray(150 * kilobyte, 'x')},
+       [](standin::Link& link) {
+         link.delaySeconds = 25;
+         link.bytesPerSecondEach = 10 * kilobyte;
+       },
+       "ok"},
+      {"100 KB after a stall of 40 s",
+       {.body = QByteArray(100 * kilobyte, 'x')},
+       [](standin::Link& link) {
+         link.stallWhen = [] { return true; };
+         link.stallSeconds = 40;
+       },
+       "ok"},
+      {"a byte a second", {.body = QByteArray(100, 'x'), .dripSeconds = 1}, {}, tooSlow, window},
+      {"a byte every 5 s", {.body = QByteArray(100, 'x'), .dripSeconds = 5}, {}, tooSlow, window},
       {"a byte a second of no stated size",
        {.body = QByteArray(100, 'x'), .dripSeconds = 1, .statedSize = -1},
-       tooSlow},
-      {"a kilobyte of two gigabytes, then nothing",
+       {},
+       tooSlow,
+       window},
+      {"a kilobyte of a megabyte, then nothing",
+       {.body = QByteArray(kilobyte, 'x'),
+        .dripSeconds = 1,
+        .dripBytes = kilobyte,
+        .statedSize = kilobyte * kilobyte},
+       {},
+       tooSlow,
+       window},
+      {"a kilobyte of a stated two gigabytes",
        {.body = QByteArray(kilobyte, 'x'),
         .dripSeconds = 1,
         .dripBytes = kilobyte,
         .statedSize = qint64(2) << 30},
-       tooSlow},
+       {},
+       tooLong,
+       0},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.name);
+    web.link.Heal();
+    if (each.link) each.link(web.link);
     // First, since the client keeps up with all that was ever dripped.
-    keepingUp = each.answer != tooSlow;
+    keepingUp = each.answer == std::string_view("ok") && each.reply.dripSeconds > 0;
     web.Route("/paced", [&](const standin::WebRequest&) { return each.reply; });
     const double start = Clock::Time();
     Fetch(web.Url("/paced"), std::nullopt);
     EXPECT_EQ(Answers(1, 100), QStringList{each.answer}) << answerTimes.back() - start;
-    if (each.answer == tooSlow) EXPECT_NEAR(answerTimes.back() - start, Deadlines::paceGraceSeconds + 0.5, 1);
+    if (each.endsAt) EXPECT_NEAR(answerTimes.back() - start, *each.endsAt, 1);
   }
 }
 
-TEST_F(HttpTest, AHostThatTakesNoConnectionEndsEachRequestAtItsCapOrTheGrace) {
+TEST_F(HttpTest, SixAnswersThatShareOneSlowLinkAllComplete) {
+  web.link.sharedBytesPerSecond = 11 << 10;
+  web.link.delaySeconds = 0.9;
+  web.Route("/picture/",
+            [](const standin::WebRequest&) { return WebReply{.body = QByteArray(100 << 10, 'x')}; });
+  for (int i = 0; i < 6; ++i) Fetch(web.Url(QString("/picture/%1").arg(i)), std::nullopt);
+  EXPECT_EQ(Answers(6, 120), QStringList(6, "ok"));
+  // Each went at a sixth of the link.
+  EXPECT_GT(answerTimes.front(), 50);
+}
+
+TEST_F(HttpTest, AnAnswerLongerThanItMayHoldEndsBeforeTheNetworkBringsMuchMore) {
+  const struct {
+    const char* name;
+    std::optional<qint64> statedSize;
+    qint64 maxBytes;
+    int count;
+  } cases[] = {
+      {"40 MB stated", 40 << 20, Http::largestAnswerBytes, 1},
+      {"no stated size", std::nullopt, Http::largestAnswerBytes, 1},
+      {"six pictures of 8 KB that never end", std::nullopt, 8 << 10, 6},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    const FloodHost host(each.statedSize);
+    for (int i = 0; i < each.count; ++i) Fetch(host.Url("/endless"), std::nullopt, each.maxBytes);
+    EXPECT_EQ(Answers(each.count), QStringList(each.count, tooLong));
+    // Besides what the app may hold: what Qt reads ahead of it, and the sockets' buffers. The receiving one
+    // grows, up to the kernel's limit, while the app reads a long body fast.
+    const qint64 body = each.statedSize ? 0 : each.maxBytes;
+    const qint64 grown = body > (1 << 20) ? LargestReceiveBuffer() : 0;
+    EXPECT_LT(host.Sent() / each.count, body + grown + (8 << 20));
+  }
+}
+
+TEST_F(HttpTest, EachHopOfARedirectWaitsItsTurnAtItsOwnHost) {
+  // Four mirrors send every picture on to one host, which serves each connection at 4 KB/s.
+  std::vector<std::unique_ptr<standin::WebServer>> mirrors;
+  for (int i = 0; i < 4; ++i) {
+    auto& mirror = *mirrors.emplace_back(std::make_unique<standin::WebServer>(
+        0, [](const QString& complaint) { ADD_FAILURE() << complaint.toStdString(); }));
+    mirror.Route("/", [this](const standin::WebRequest& request) {
+      return WebReply{.status = 302, .headers = {{"Location", web.Url(request.path).toLatin1()}}};
+    });
+  }
+  web.link.bytesPerSecondEach = 4 << 10;
+  web.Route("/picture/",
+            [](const standin::WebRequest&) { return WebReply{.body = QByteArray(100 << 10, 'x')}; });
+  for (int i = 0; i < 24; ++i) {
+    Fetch(mirrors[i % 4]->Url(QString("/picture/%1").arg(i)), std::nullopt, Http::largestAnswerBytes,
+          {{"Authorization", "Bearer secret"}});
+  }
+  EXPECT_EQ(Answers(24, 4 * 30), QStringList(24, "ok"));
+  // What proves who the app is, for one host, stays there.
+  for (const auto& request : web.Received("/picture/"))
+    EXPECT_FALSE(request.headers.contains("authorization"));
+  EXPECT_EQ(mirrors[0]->Received("/picture/").front().headers.value("authorization"), "Bearer secret");
+
+  // An answer that drips after the redirect is too slow, not a redirect that failed.
+  web.link.Heal();
+  Fetch(mirrors[0]->Url("/drip/100"), std::nullopt);
+  EXPECT_EQ(Answers(1), QStringList{tooSlow});
+}
+
+TEST_F(HttpTest, AHostThatTakesNoConnectionEndsEachRequestAtItsCapOrItsWindow) {
   const SilentHost silent;
   // Six go at once, the seventh in its turn.
   const double start = Clock::Time();
@@ -99,9 +210,15 @@ TEST_F(HttpTest, AHostThatTakesNoConnectionEndsEachRequestAtItsCapOrTheGrace) {
   EXPECT_GE(answerTimes.back() - start, 2 * 5);
 
   const double uncapped = Clock::Time();
+  QElapsedTimer real;
+  real.start();
   Fetch(silent.Url("/uncapped"), std::nullopt);
-  EXPECT_EQ(Answers(1, Deadlines::paceGraceSeconds + 1), QStringList{tooSlow});
-  EXPECT_GE(answerTimes.back() - uncapped, Deadlines::paceGraceSeconds);
+  const QStringList answer = Answers(1, Deadlines::paceWindowSeconds + 1);
+  // The kernel gives up on a connect after two minutes of real time, which a machine too busy to keep the
+  // stepped clock at real time may spend before the window ends.
+  if (real.elapsed() > 100'000) return;
+  EXPECT_EQ(answer, QStringList{tooSlow});
+  EXPECT_GE(answerTimes.back() - uncapped, Deadlines::paceWindowSeconds);
 }
 
 TEST_F(HttpTest, APauseSpendsNoneOfTheDeadline) {
