@@ -214,9 +214,10 @@ TEST_F(HttpTest, AHostThatTakesNoConnectionEndsEachRequestAtItsCapOrItsWindow) {
   real.start();
   Fetch(silent.Url("/uncapped"), std::nullopt);
   const QStringList answer = Answers(1, Deadlines::paceWindowSeconds + 1);
-  // The kernel gives up on a connect after two minutes of real time, which a machine too busy to keep the
-  // stepped clock at real time may spend before the window ends.
-  if (real.elapsed() > 100'000) return;
+  ASSERT_EQ(answer.size(), 1);
+  // Qt itself gives up on a connect after 30 s of real time, which a machine too busy to keep the stepped
+  // clock at real time spends before the window ends: that is a way out too.
+  if (answer != QStringList{tooSlow} && real.elapsed() >= 30'000) return;
   EXPECT_EQ(answer, QStringList{tooSlow});
   EXPECT_GE(answerTimes.back() - uncapped, Deadlines::paceWindowSeconds);
 }
