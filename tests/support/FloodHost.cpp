@@ -1,23 +1,16 @@
 #include "FloodHost.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <stdexcept>
 #include <string>
 
+#include "Loopback.h"
+
 FloodHost::FloodHost(std::optional<qint64> statedSize) : statedSize(statedSize) {
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  listener = socket(AF_INET, SOCK_STREAM, 0);
-  if (listener < 0 || bind(listener, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
-      listen(listener, 16) != 0 || getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-    throw std::runtime_error("the flooding host cannot listen");
-  port = ntohs(address.sin_port);
+  const LoopbackListener bound = ListenOnLoopback(16);
+  listener = bound.descriptor;
+  port = bound.port;
   acceptor = std::thread([this] {
     for (int connection; (connection = accept(listener, nullptr, nullptr)) >= 0 && !stopping;)
       servers.emplace_back([this, connection] { Serve(connection); });
