@@ -215,8 +215,8 @@ TEST_F(HttpTest, AHostThatTakesNoConnectionEndsEachRequestAtItsCapOrItsWindow) {
   Fetch(silent.Url("/uncapped"), std::nullopt);
   const QStringList answer = Answers(1, Deadlines::paceWindowSeconds + 1);
   ASSERT_EQ(answer.size(), 1);
-  // Qt itself gives up on a connect after 30 s of real time, which a machine too busy to keep the stepped
-  // clock at real time spends before the window ends: that is a way out too.
+  // On a busy machine Qt has given up on such a connect by itself after 30 s of real time, before the window
+  // ends: that is a way out too.
   if (answer != QStringList{tooSlow} && real.elapsed() >= 30'000) return;
   EXPECT_EQ(answer, QStringList{tooSlow});
   EXPECT_GE(answerTimes.back() - uncapped, Deadlines::paceWindowSeconds);
