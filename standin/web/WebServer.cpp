@@ -59,6 +59,12 @@ WebServer::~WebServer() = default;
 
 QString WebServer::Url(const QString& path) const { return QString("http://127.0.0.1:%1").arg(port) + path; }
 
+void WebServer::RedirectEverythingTo(const QString& base) {
+  Route("/", [base](const WebRequest& request) {
+    return WebReply{.status = 302, .headers = {{"Location", (base + request.path).toLatin1()}}};
+  });
+}
+
 std::vector<WebRequest> WebServer::Received(const QString& prefix) const {
   std::vector<WebRequest> found;
   std::ranges::copy_if(requests, std::back_inserter(found),

@@ -55,6 +55,8 @@ class WebServer : public Owner {
   // Answers every path that starts with `prefix`; the longest prefix wins. An unrouted path or a handler that
   // throws is a complaint.
   void Route(const QString& prefix, Handler handler) { routes[prefix] = std::move(handler); }
+  // Sends every request on to the same path under `base`, as a mirror does.
+  void RedirectEverythingTo(const QString& base);
 
   // Every request so far whose path starts with `prefix`.
   std::vector<WebRequest> Received(const QString& prefix) const;

@@ -52,10 +52,7 @@ class PoorLinkJourney : public Journey, public testing::WithParamInterface<PoorL
     for (int i = 0; i < count; ++i) {
       auto& mirror = *mirrors.emplace_back(std::make_unique<standin::WebServer>(
           0, [this](const QString& complaint) { standIn.Complain(complaint); }));
-      mirror.Route("/", [this](const standin::WebRequest& request) {
-        return standin::WebReply{.status = 302,
-                                 .headers = {{"Location", (standIn.content.url + request.path).toLatin1()}}};
-      });
+      mirror.RedirectEverythingTo(standIn.content.url);
       standIn.content.mirrors.append(mirror.Url(""));
     }
   }

@@ -128,7 +128,6 @@ Async<Hop> Ask(const Owner&, QUrl url, Http::Request request) {
 
   qint64 counted = 0;
   co_await WaitUntil([&] {
-    if (abort == Abort::None && reply->isOpen()) take();
     if (body.size() > counted) {
       pace.Count(body.size() - std::exchange(counted, body.size()));
       const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

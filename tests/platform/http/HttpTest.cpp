@@ -178,9 +178,7 @@ TEST_F(HttpTest, EachHopOfARedirectWaitsItsTurnAtItsOwnHost) {
   for (int i = 0; i < 4; ++i) {
     auto& mirror = *mirrors.emplace_back(std::make_unique<standin::WebServer>(
         0, [](const QString& complaint) { ADD_FAILURE() << complaint.toStdString(); }));
-    mirror.Route("/", [this](const standin::WebRequest& request) {
-      return WebReply{.status = 302, .headers = {{"Location", web.Url(request.path).toLatin1()}}};
-    });
+    mirror.RedirectEverythingTo(web.Url(""));
   }
   web.link.bytesPerSecondEach = 4 << 10;
   web.Route("/picture/",
